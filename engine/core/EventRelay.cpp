@@ -1,0 +1,31 @@
+#include "engine/core/EventRelay.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+
+namespace kelvaro {
+
+void EventRelay::Unbind(const Object* subscriber) {
+  for (const auto& [type, list] : World::Use<EventRelay>()._subscriptions) {
+    for (const auto& subscription : list) {
+      if (subscription->Subscriber == subscriber) subscription->Subscriber = nullptr;
+    }
+  }
+}
+
+void EventRelay::Subscribe(std::type_index type, Subscription subscription) {
+  auto& list = _subscriptions[type];
+  std::erase_if(list, [](const auto& known) { return !known->Subscriber; });
+  const auto later = std::ranges::find_if(list, [&](const auto& known) { return known->Phase > subscription.Phase; });
+  list.insert(later, std::make_shared<Subscription>(std::move(subscription)));
+}
+
+void EventRelay::Deliver(std::type_index type, const RelayEvent& event) {
+  // Handlers may bind and unbind, so this walks a copy.
+  for (const auto& subscription : std::vector(_subscriptions[type])) {
+    if (subscription->Subscriber) Log::Guard(type.name(), [&] { subscription->Deliver(event); });
+  }
+}
+
+}  // namespace kelvaro

@@ -1,0 +1,58 @@
+// Runs the routines and delayed calls of every component.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/World.h"
+
+namespace kelvaro {
+
+class Scheduler : public System {
+ public:
+  void Start(Component& owner, Routine routine);
+  void Delay(float seconds, Action call);
+
+  void ResumePhysicsWaits();
+  void ResumeFrameWaits();
+  std::size_t RoutineCount() const { return _fibers.size(); }
+
+ private:
+  friend void detail::Park(std::coroutine_handle<>, detail::Until, float);
+  friend void detail::ContinueWith(std::coroutine_handle<>);
+
+  struct Fiber {
+    Routine Root;
+    Handle<Component> Owner;
+    std::uint32_t Epoch = 0;
+    std::coroutine_handle<> Next;
+    std::coroutine_handle<> Parked;
+    detail::Until Until = detail::Until::Frame;
+    /// The frame or physics step in which the wait began.
+    std::uint64_t Since = 0;
+    double Due = 0;
+  };
+
+  struct DelayedCall {
+    Action Call;
+    double Due;
+  };
+
+  static bool IsStopped(const Fiber& fiber);
+  static bool IsDue(const Fiber& fiber);
+  void ResumeDue(bool physics);
+  void Run(Fiber& fiber);
+  void Advance(Fiber& fiber);
+  void RunDelayedCalls();
+
+  std::vector<std::unique_ptr<Fiber>> _fibers;
+  std::deque<Fiber*> _postponed;
+  std::vector<DelayedCall> _delayed;
+  Fiber* _running = nullptr;
+  int _depth = 0;
+};
+
+}  // namespace kelvaro

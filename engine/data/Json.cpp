@@ -1,0 +1,176 @@
+#include "engine/data/Json.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <fstream>
+#include <limits>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+namespace kelvaro {
+namespace {
+
+using Value = nlohmann::ordered_json;
+
+/// Copying and printing a value recurse, so deeper documents are refused before they are built.
+constexpr int MaxNesting = 64;
+
+bool IsNestedTooDeep(std::string_view text) {
+  int depth = 0;
+  bool quoted = false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == '"') quoted = !quoted;
+    if (quoted && c == '\\') ++i;
+    if (quoted) continue;
+    if (c == ']' || c == '}') --depth;
+    if ((c == '[' || c == '{') && ++depth > MaxNesting) return true;
+  }
+  return false;
+}
+
+const Value& ValueAt(const void* value) {
+  static const Value Absent;
+  return value ? *static_cast<const Value*>(value) : Absent;
+}
+
+}  // namespace
+
+struct Json::Document {
+  std::string Source;
+  Value Root;
+};
+
+Json Json::Parse(std::string_view text, std::string source) {
+  if (IsNestedTooDeep(text)) throw DataError(source + ": nested too deep");
+  Json json;
+  try {
+    json._document.reset(new Document{source, Value::parse(text)});
+  } catch (const Value::parse_error& failure) {
+    // The parser's own message quotes the input, which may be binary or a secret.
+    const std::string_view read = text.substr(0, failure.byte);
+    throw DataError(fmt::format("{}: not valid JSON at line {}", source, std::ranges::count(read, '\n') + 1));
+  } catch (const Value::exception&) {
+    throw DataError(source + ": holds a number that is too large");
+  }
+  json._value = &json._document->Root;
+  return json;
+}
+
+Json Json::ReadFile(const std::filesystem::path& path) {
+  const std::ifstream file(path, std::ios::binary);
+  if (!file) throw DataError(path.string() + ": cannot be read");
+  std::ostringstream text;
+  text << file.rdbuf();
+  return Parse(text.view(), path.string());
+}
+
+Json::operator bool() const {
+  return !ValueAt(_value).is_null();
+}
+
+bool Json::IsText() const {
+  return ValueAt(_value).is_string();
+}
+
+bool Json::IsNumber() const {
+  return ValueAt(_value).is_number();
+}
+
+bool Json::IsList() const {
+  return ValueAt(_value).is_array();
+}
+
+bool Json::IsRecord() const {
+  return ValueAt(_value).is_object();
+}
+
+Json Json::operator[](std::string_view key) const {
+  if (*this && !IsRecord()) Expected("a record");
+  const Value& record = ValueAt(_value);
+  const auto member = record.find(key);
+  return Child(member == record.end() ? nullptr : &*member,
+               fmt::format("{}{}{}", _path, _path.empty() ? "" : ".", key));
+}
+
+std::vector<Json> Json::Items() const {
+  if (!IsList()) Expected("a list");
+  std::vector<Json> items;
+  for (const Value& item : ValueAt(_value)) items.push_back(Child(&item, fmt::format("{}[{}]", _path, items.size())));
+  return items;
+}
+
+std::vector<std::pair<std::string, Json>> Json::Members() const {
+  if (!IsRecord()) Expected("a record");
+  std::vector<std::pair<std::string, Json>> members;
+  for (const auto& [key, value] : ValueAt(_value).get_ref<const Value::object_t&>()) {
+    members.emplace_back(key, Child(&value, _path.empty() ? key : _path + "." + key));
+  }
+  return members;
+}
+
+void Json::AllowOnly(std::initializer_list<std::string_view> keys) const {
+  for (const auto& [key, member] : Members()) {
+    if (std::ranges::find(keys, key) == keys.end()) member.Fail("is not a known field");
+  }
+}
+
+Json Json::Named(std::string_view name) const {
+  return Child(_value, fmt::format("{}({})", _path, name));
+}
+
+std::string Json::Dump() const {
+  return ValueAt(_value).dump();
+}
+
+void Json::Fail(std::string_view problem) const {
+  throw DataError(
+      fmt::format("{}: {}{}{}", _document ? _document->Source : "", _path, _path.empty() ? "" : ": ", problem));
+}
+
+Json Json::Child(const void* value, std::string path) const {
+  Json child;
+  child._document = _document;
+  child._value = value;
+  child._path = std::move(path);
+  return child;
+}
+
+void Json::Expected(std::string_view what) const {
+  Fail(fmt::format("{}expected {}", _value ? "" : "is missing, ", what));
+}
+
+void Json::FailRange(double min, double max) const {
+  Expected(fmt::format("a number from {:.10g} to {:.10g}", min, max));
+}
+
+void Json::ReadInto(bool& value) const {
+  if (!ValueAt(_value).is_boolean()) Expected("true or false");
+  value = ValueAt(_value).get<bool>();
+}
+
+void Json::ReadInto(int& value) const {
+  value = static_cast<int>(Between<std::int64_t>(std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+void Json::ReadInto(std::int64_t& value) const {
+  const Value& number = ValueAt(_value);
+  if (!number.is_number_integer()) Expected("a whole number");
+  value = number.get<std::int64_t>();
+  if (number.is_number_unsigned() && value < 0) Expected("a smaller number");
+}
+
+void Json::ReadInto(float& value) const {
+  if (!IsNumber()) Expected("a number");
+  const double number = ValueAt(_value).get<double>();
+  if (std::abs(number) > std::numeric_limits<float>::max()) Expected("a smaller number");
+  value = static_cast<float>(number);
+}
+
+void Json::ReadInto(std::string& value) const {
+  if (!IsText()) Expected("a text");
+  value = ValueAt(_value).get<std::string>();
+}
+
+}  // namespace kelvaro

@@ -1,0 +1,46 @@
+// The first-person movement kit: a body that walks and a camera that turns, each fed by an input component.
+#pragma once
+
+#include "engine/physics/Collider.h"
+
+namespace kelvaro {
+
+class CharacterInput : public Component {
+ public:
+  virtual float GetHorizontalMovementInput() = 0;
+  virtual float GetVerticalMovementInput() = 0;
+  virtual bool IsJumpKeyPressed() = 0;
+};
+
+class CameraInput : public Component {
+ public:
+  virtual float GetHorizontalCameraInput() = 0;
+  virtual float GetVerticalCameraInput() = 0;
+};
+
+/// Turns its node by the input times `CameraSpeed` degrees per scaled second. Positive input looks right and down.
+class CameraController : public Component {
+ public:
+  Handle<CameraInput> Input;
+  float CameraSpeed = 250;
+  float PitchLimit = 80;
+
+  /// x is the pitch and y the yaw, in degrees.
+  Vec2 Angles() const;
+  void SetRotationAngles(float x, float y);
+};
+
+/// A capsule standing on its node's origin. It slides along walls, climbs ramps and falls. While it is disabled
+/// the node may be moved freely.
+class AdvancedWalkerController : public Component {
+ public:
+  Handle<CharacterInput> Input;
+  /// Walking is relative to where this node faces.
+  Handle<Node> View;
+  LayerMask CollidesWith = AllLayers;
+  float MovementSpeed = 4;
+  float Radius = 0.3f;
+  float Height = 1.7f;
+};
+
+}  // namespace kelvaro

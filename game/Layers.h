@@ -1,0 +1,36 @@
+// The physics layers of the store, and who minds which.
+#pragma once
+
+#include "engine/physics/Collider.h"
+
+namespace kelvaro::Layers {
+
+/// Floors and ramps that everybody walks on.
+inline constexpr int Floor = 1;
+/// Walls, railings, shutters and fixed scenery.
+inline constexpr int Wall = 2;
+inline constexpr int Facility = 3;
+/// The janitor cart: a facility that the hand tools aim at.
+inline constexpr int Cart = 4;
+inline constexpr int ShelfPoint = 5;
+inline constexpr int Box = 6;
+inline constexpr int Litter = 7;
+/// Can be looked at and used, but stops nobody.
+inline constexpr int Trigger = 8;
+/// Nothing may be placed here: doorways, escalators, delivery points.
+inline constexpr int KeepClear = 9;
+/// Stops the player and boxes, but not the characters.
+inline constexpr int PlayerBarrier = 10;
+/// Colliders that only measure an area.
+inline constexpr int Marker = 11;
+
+inline constexpr LayerMask Ground = MaskOf(Floor, Wall, Facility, Cart);
+inline constexpr LayerMask StopsPlayer = Ground | MaskOf(PlayerBarrier);
+inline constexpr LayerMask StopsBoxes = StopsPlayer | MaskOf(Box);
+inline constexpr LayerMask Lookable = Ground | MaskOf(Box, Litter, Trigger);
+inline constexpr LayerMask BlocksPlacing = MaskOf(Wall, Facility, Cart, Box, KeepClear, PlayerBarrier);
+
+/// The tag of a floor that takes facilities.
+inline constexpr const char* FloorTag = "Floor";
+
+}  // namespace kelvaro::Layers

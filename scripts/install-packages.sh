@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Installs whatever packages.txt lists and this system lacks. With "tests", the test tools too.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+last='/^\[tests\]/,$d'
+[ "${1:-}" = tests ] && last='/^\[/d'
+
+missing=()
+for package in $(sed -e 's/#.*//' -e "$last" packages.txt); do
+  dpkg-query -W -f='${Status}\n' "$package" 2>/dev/null | grep -q 'ok installed' || missing+=("$package")
+done
+[ ${#missing[@]} -gt 0 ] || exit 0
+
+echo "Installing: ${missing[*]}"
+root=()
+[ "$(id -u)" -eq 0 ] || root=(sudo)
+"${root[@]}" apt-get update -qq
+"${root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"

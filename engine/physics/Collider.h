@@ -28,13 +28,25 @@ class BoxCollider : public Component {
  public:
   explicit BoxCollider(Vec3 size = Vec3(1), Vec3 center = Vec3(0));
 
-  Vec3 Size() const;
-  Vec3 Center() const;
+  Vec3 Size() const { return _size; }
+  Vec3 Center() const { return _center; }
   void SetSize(Vec3 size);
 
   /// These two also answer while it is not running.
   TurnedBox WorldBox() const;
   Bounds WorldBounds() const;
+
+ private:
+  friend class PhysicsWorld;
+
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnMoved() override;
+
+  Vec3 _size;
+  Vec3 _center;
+  /// Changed since the physics world last looked at it.
+  bool _stale = false;
 };
 
 }  // namespace kelvaro

@@ -25,10 +25,13 @@ namespace Physics {
 
 /// The nearest hit. A collider that the ray starts inside is not hit.
 std::optional<RayHit> Raycast(Vec3 origin, Vec3 direction, float distance, LayerMask layers);
+/// Boxes that only touch do not overlap.
 std::vector<Handle<BoxCollider>> OverlapBox(const TurnedBox& box, LayerMask layers);
 /// All that a sphere touches on its way, its start included. `distance` may be infinite.
 std::vector<Handle<BoxCollider>> SweepSphere(Vec3 origin, float radius, Vec3 direction, float distance,
                                              LayerMask layers);
+/// All whose world bounds meet `bounds`.
+std::vector<Handle<BoxCollider>> CollidersIn(const Bounds& bounds, LayerMask layers);
 
 }  // namespace Physics
 }  // namespace kelvaro

@@ -1,6 +1,8 @@
 // The first-person movement kit: a body that walks and a camera that turns, each fed by an input component.
 #pragma once
 
+#include <optional>
+
 #include "engine/physics/Collider.h"
 
 namespace kelvaro {
@@ -26,12 +28,18 @@ class CameraController : public Component {
   float PitchLimit = 80;
 
   /// x is the pitch and y the yaw, in degrees.
-  Vec2 Angles() const;
+  Vec2 Angles() const { return _angles; }
   void SetRotationAngles(float x, float y);
+
+ private:
+  void OnCreate() override;
+  void Update() override;
+
+  Vec2 _angles{0};
 };
 
 /// A capsule standing on its node's origin. It slides along walls, climbs ramps and falls. While it is disabled
-/// the node may be moved freely.
+/// the node may be moved freely. One that leaves the world is put back where it last stood.
 class AdvancedWalkerController : public Component {
  public:
   Handle<CharacterInput> Input;
@@ -41,6 +49,23 @@ class AdvancedWalkerController : public Component {
   float MovementSpeed = 4;
   float Radius = 0.3f;
   float Height = 1.7f;
+  float StepHeight = 0.3f;
+  float JumpSpeed = 4;
+
+  bool IsGrounded() const { return _grounded; }
+
+ private:
+  void OnStart() override;
+  void OnEnable() override;
+  void Update() override;
+
+  Vec3 WantedVelocity() const;
+  Vec3 FallOrStand(Vec3 feet, std::optional<float> ground, float seconds);
+
+  Vec3 _walkVelocity{0};
+  float _riseSpeed = 0;
+  bool _grounded = false;
+  Vec3 _lastFooting{0};
 };
 
 }  // namespace kelvaro

@@ -1,8 +1,10 @@
 // Touches, keys and typing. The window, or a test, feeds it between frames; the world reads it during one.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/World.h"
 
@@ -70,6 +72,18 @@ class Input : public System {
   /// All are 0 while the pointer is free.
   static float GetAxisRaw(std::string_view axis);
   static float GetAxis(std::string_view axis);
+
+ private:
+  static Input& Get() { return World::Use<Input>(); }
+  static void Queue(std::function<void()> event) { Get()._events.push_back(std::move(event)); }
+  void BeginFrame() override;
+
+  std::vector<std::function<void()>> _events;
+  Vec2i _screenSize{1280, 720};
+  Vec2 _mouseMotion{0};
+  /// "Horizontal" and "Vertical", eased.
+  Vec2 _steering{0};
+  bool _desktop = false;
 };
 
 }  // namespace kelvaro

@@ -1,0 +1,32 @@
+// Keeps track of the keys, and hands them to the field that has the focus or to a button's shortcut.
+#pragma once
+
+#include <set>
+#include <string_view>
+
+#include "engine/ui/InputField.h"
+
+namespace kelvaro {
+
+class Keyboard : public System {
+ public:
+  void Down(Key key);
+  void Up(Key key) { _held.erase(key); }
+  void ReleaseAll() { _held.clear(); }
+  void ForgetPresses() { _pressed.clear(); }
+  void Type(std::string_view text) const;
+  void Compose(std::string_view text) const;
+
+  bool IsHeld(Key key) const { return _held.contains(key); }
+  bool WasPressed(Key key) const { return _pressed.contains(key); }
+
+  InputField* Focused() const { return _focused && _focused->IsRunning() ? _focused.Get() : nullptr; }
+  void Focus(InputField* field);
+
+ private:
+  std::set<Key> _held;
+  std::set<Key> _pressed;
+  Handle<InputField> _focused;
+};
+
+}  // namespace kelvaro

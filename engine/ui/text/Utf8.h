@@ -1,0 +1,14 @@
+// Between UTF-8 and single characters.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace kelvaro {
+
+/// Bytes that are not UTF-8 are left out.
+std::u32string DecodeUtf8(std::string_view text);
+std::string EncodeUtf8(std::u32string_view characters);
+bool IsControlCharacter(char32_t character);
+
+}  // namespace kelvaro

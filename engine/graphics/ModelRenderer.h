@@ -26,6 +26,8 @@ class ModelRenderer : public Component {
   /// Called just before this is drawn, and only then: characters that nobody sees are never posed.
   Action BeforeDraw;
   bool Outlined = false;
+  /// Drawn over the rest of the world, so that it never pokes into a wall.
+  bool InHand = false;
 
  private:
   const Model* _model;

@@ -1,6 +1,7 @@
 // The outline highlight.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/graphics/ModelRenderer.h"
@@ -13,6 +14,16 @@ class Outline : public Component {
   Outline();
 
   void SetRenderers(std::vector<Handle<ModelRenderer>> renderers);
+
+ protected:
+  void OnEnable() override { Show(true); }
+  void OnDisable() override { Show(false); }
+
+ private:
+  void Show(bool shown);
+
+  std::optional<std::vector<Handle<ModelRenderer>>> _chosen;
+  std::vector<Handle<ModelRenderer>> _outlined;
 };
 
 }  // namespace kelvaro

@@ -1,0 +1,90 @@
+#include "engine/backend/Window.h"
+
+#include <GLES3/gl3.h>
+#include <SDL.h>
+
+#include <stdexcept>
+#include <utility>
+
+namespace kelvaro {
+namespace {
+
+constexpr int SmoothSamples = 4;
+constexpr Vec2i SmallestWindow{320, 200};
+
+bool IsSoftwareRasteriser() {
+  const std::string_view name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  return name.find("llvmpipe") != name.npos || name.find("softpipe") != name.npos;
+}
+
+/// Without a display SDL falls back on a driver that shows nothing, which is of use only to one who asked for it.
+bool FellBackOffscreen() {
+  const std::string_view driver = SDL_GetCurrentVideoDriver();
+  const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+  return (!asked || !*asked) && (driver == "offscreen" || driver == "dummy");
+}
+
+[[noreturn]] void GiveUp(const std::string& problem) {
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  throw std::runtime_error("cannot open a window: " + problem);
+}
+
+}  // namespace
+
+Window::Window(const WindowOptions& options) {
+  if (options.Offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+  if (options.Offscreen) SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) GiveUp(std::string("no display (") + SDL_GetError() + ")");
+  if (FellBackOffscreen()) GiveUp("no display");
+  if (!Open(options, 0)) GiveUp(SDL_GetError());
+
+  // Only a context can tell whether there is a graphics chip that can afford smooth edges.
+  if (!options.Offscreen && !IsSoftwareRasteriser()) {
+    Close();
+    if (!Open(options, SmoothSamples) && !Open(options, 0)) GiveUp(SDL_GetError());
+    SDL_GL_SetSwapInterval(1);
+  }
+  SDL_SetWindowMinimumSize(_window, SmallestWindow.x, SmallestWindow.y);
+  SDL_ShowWindow(_window);
+}
+
+Window::~Window() {
+  Close();
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+Vec2i Window::PixelSize() const {
+  Vec2i size;
+  SDL_GL_GetDrawableSize(_window, &size.x, &size.y);
+  return glm::max(size, 1);
+}
+
+void Window::Present() {
+  SDL_GL_SwapWindow(_window);
+}
+
+bool Window::Open(const WindowOptions& options, int samples) {
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+  for (const auto bits : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE, SDL_GL_STENCIL_SIZE}) {
+    SDL_GL_SetAttribute(bits, 8);
+  }
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+  SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 0);
+  SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples);
+
+  _window = SDL_CreateWindow(options.Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.Size.x,
+                             options.Size.y,
+                             SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
+  if (_window) _context = SDL_GL_CreateContext(_window);
+  if (!_context) Close();
+  return _context != nullptr;
+}
+
+void Window::Close() {
+  if (_context) SDL_GL_DeleteContext(std::exchange(_context, nullptr));
+  if (_window) SDL_DestroyWindow(std::exchange(_window, nullptr));
+}
+
+}  // namespace kelvaro

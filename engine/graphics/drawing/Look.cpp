@@ -1,0 +1,35 @@
+#include "engine/graphics/drawing/Look.h"
+
+#include "engine/data/ContentFiles.h"
+#include "engine/graphics/Model.h"
+
+namespace kelvaro {
+
+Look Look::Load() {
+  const Json file = ContentFiles::Read("look.json");
+  const Json light = file["light"];
+  const Json shadow = file["shadow"];
+  const auto toSun = light["toSun"].As<Vec3>();
+  if (IsZero(toSun)) light["toSun"].Fail("expected a direction");
+  return {
+      .Sky = Models::ReadColor(file["sky"]),
+      .SkyLight = light["sky"].As<Vec3>(),
+      .GroundLight = light["ground"].As<Vec3>(),
+      .SunLight = light["sun"].As<Vec3>(),
+      .ToSun = glm::normalize(toSun),
+      .Richness = light["richness"].Between(0.0f, 4.0f),
+      .Rim = light["rim"].Between(0.0f, 1.0f),
+      .Sheen = light["sheen"].Between(0.0f, 1.0f),
+      .HazeColour = Models::ReadColor(file["haze"]["color"]),
+      .HazePerMetre = file["haze"]["perMetre"].Between(0.0f, 0.1f),
+      .ShadowColour = Models::ReadColor(shadow["color"]),
+      .ShadowBlur = shadow["blur"].Between(0.01f, 2.0f),
+      .ShadowFloor = shadow["floor"].As<float>(),
+      .ShadowReach = shadow["reach"].Between(0.1f, 10.0f),
+      .OutlineColour = Models::ReadColor(file["outline"]["color"]),
+      .OutlineWidth = file["outline"]["width"].Between(0.0f, 0.05f),
+      .WireWidth = file["wireWidth"].Between(0.001f, 1.0f),
+  };
+}
+
+}  // namespace kelvaro

@@ -83,7 +83,7 @@ CarriedTray AddCarriedTray(AnimalAnimator& staff) {
 
 std::vector<Handle<Node>> AddParcels(AnimalAnimator& courier) {
   Node& node = courier.GetNode();
-  node.AddChild("Rack").Add<ModelRenderer>("CourierRack");
+  node.AddChild("Trailer").Add<ModelRenderer>("CourierTrailer");
   std::vector<Handle<Node>> parcels;
   for (const auto& [at, yaw] : CharacterLooks::Get().Parcels) {
     parcels.emplace_back(AsProp(node.AddChild("Parcel", at, Yaw(yaw)), "CourierParcel"));

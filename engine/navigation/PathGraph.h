@@ -1,9 +1,15 @@
 // The walkable graph, built in tiles from the colliders. One per scene.
 #pragma once
 
+#include <memory>
+
 #include "engine/physics/Collider.h"
 
 namespace kelvaro {
+
+namespace navigation {
+class NavMesh;
+}
 
 class PathGraph : public Component {
  public:
@@ -11,7 +17,10 @@ class PathGraph : public Component {
 
   /// The part of the world that is scanned.
   Bounds Area;
+  /// The colliders that are in the way or underfoot.
   LayerMask Layers = AllLayers;
+  /// Those of them whose tops are walked on: floors and ramps, but not tables.
+  LayerMask Walkable = AllLayers;
   float AgentRadius = 0.25f;
   float AgentHeight = 1.2f;
 
@@ -19,6 +28,16 @@ class PathGraph : public Component {
   void Scan();
   /// Queues a rebuild of `bounds` from the colliders that are there when it is applied, by the next physics step.
   void UpdateGraph(const Bounds& bounds);
+
+  /// Null until the first scan. For navigation's own use.
+  const std::shared_ptr<navigation::NavMesh>& Mesh() const { return _mesh; }
+
+ private:
+  void OnCreate() override { Active = this; }
+  void OnStart() override;
+  void FixedUpdate() override;
+
+  std::shared_ptr<navigation::NavMesh> _mesh;
 };
 
 }  // namespace kelvaro

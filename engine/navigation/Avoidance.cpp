@@ -1,0 +1,58 @@
+#include "engine/navigation/Avoidance.h"
+
+#include "engine/navigation/Detour.h"
+
+namespace kelvaro::navigation {
+namespace {
+
+constexpr dtObstacleAvoidanceParams Sampling{.velBias = 0.5f,
+                                             .weightDesVel = 2,
+                                             .weightCurVel = 0.75f,
+                                             .weightSide = 0.75f,
+                                             .weightToi = 2.5f,
+                                             .horizTime = 2.5f,
+                                             .adaptiveDivs = 5,
+                                             .adaptiveRings = 2,
+                                             .adaptiveDepth = 2};
+/// The share of an overlap that is undone in one step.
+constexpr float Firmness = 0.7f;
+/// Bodies further apart in height are on different floors.
+constexpr float TouchingHeight = 1;
+
+}  // namespace
+
+Avoidance::Avoidance() {
+  _query.init(Neighbours::Capacity, 1);
+}
+
+Vec3 Avoidance::Swerve(const Body& body, const Neighbours& neighbours, float distance) {
+  if (IsZero(body.Wish)) return Vec3(0);
+  _query.reset();
+  for (const Body* other : neighbours.All()) {
+    const Vec3 toOther = Flat(other->Position - body.Position);
+    const bool ahead = glm::dot(toOther, body.Wish) > 0;
+    if (!ahead || glm::length(toOther) > distance + body.Radius + other->Radius) continue;
+    _query.addCircle(Raw(other->Position), other->Radius, Raw(other->Velocity), Raw(other->Wish));
+  }
+  if (_query.getObstacleCircleCount() == 0) return Vec3(0);
+
+  Vec3 velocity(0);
+  _query.sampleVelocityAdaptive(Raw(body.Position), body.Radius, glm::length(body.Wish), Raw(body.Velocity),
+                                Raw(body.Wish), Raw(velocity), &Sampling);
+  return velocity - body.Wish;
+}
+
+Vec3 Avoidance::Separation(const Body& body, const Neighbours& neighbours, Vec3 tieBreak) {
+  Vec3 move(0);
+  for (const Body* other : neighbours.All()) {
+    if (other->Ghost || (other->Walking && !body.Walking)) continue;
+    const Vec3 away = Flat(body.Position - other->Position);
+    const float overlap = body.Radius + other->Radius - glm::length(away);
+    if (overlap <= 0 || std::abs(body.Position.y - other->Position.y) > TouchingHeight) continue;
+    const float share = other->Walking == body.Walking ? 0.5f : 1;
+    move += (IsZero(away) ? tieBreak : glm::normalize(away)) * (overlap * share * Firmness);
+  }
+  return move;
+}
+
+}  // namespace kelvaro::navigation

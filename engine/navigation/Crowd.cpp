@@ -1,0 +1,56 @@
+#include "engine/navigation/Crowd.h"
+
+#include "engine/navigation/PathGraph.h"
+
+namespace kelvaro::navigation {
+namespace {
+
+/// A count, not a time, so that the same seed gives the same game on any machine.
+constexpr int PlansPerStep = 20;
+
+}  // namespace
+
+void Crowd::Leave(CrowdMember& member) {
+  std::erase(_members, &member);
+  for (CrowdMember* other : _members) other->Forget(member.GetBody());
+  member.LeaveGraph();
+}
+
+void Crowd::Step() {
+  if (!FollowGraph()) return;
+  _grid.Clear();
+  for (CrowdMember* member : _members) {
+    if (!member->OnGraph()) member->EnterGraph(*_mesh);
+    _grid.Add(member->GetBody());
+  }
+  PlanPaths();
+  for (CrowdMember* member : _members) member->Step(*_mesh, _grid, _avoidance);
+}
+
+bool Crowd::FollowGraph() {
+  const std::shared_ptr<const NavMesh> mesh = PathGraph::Active ? PathGraph::Active->Mesh() : nullptr;
+  if (mesh != _mesh) {
+    for (CrowdMember* member : _members) member->LeaveGraph();
+  } else if (mesh && mesh->Revision() != _revision) {
+    for (CrowdMember* member : _members) member->ReviewGraph(*mesh);
+  }
+  _mesh = mesh;
+  _revision = mesh ? mesh->Revision() : 0;
+  return mesh && !mesh->GetIslands().Empty();
+}
+
+void Crowd::PlanPaths() {
+  // Those who stand waiting go first. The turn goes round, so that nobody waits for ever.
+  int budget = PlansPerStep;
+  for (const auto needsPlan : {&CrowdMember::WaitsForPlan, &CrowdMember::WantsBetterPlan}) {
+    for (std::size_t asked = 0; asked < _members.size() && budget > 0; ++asked) {
+      if (_nextToPlan >= _members.size()) _nextToPlan = 0;
+      CrowdMember& member = *_members[_nextToPlan++];
+      if (!(member.*needsPlan)()) continue;
+      member.Plan(*_mesh);
+      --budget;
+    }
+  }
+}
+
+}  // namespace kelvaro::navigation

@@ -1,0 +1,84 @@
+// The simulation behind one path agent: its errand, its walk, and the rules that keep it from getting stuck.
+#pragma once
+
+#include <optional>
+
+#include "engine/navigation/Avoidance.h"
+#include "engine/navigation/Route.h"
+
+namespace kelvaro::navigation {
+
+struct Pose {
+  Vec3 Position{0};
+  float Yaw = 0;
+};
+
+class CrowdMember {
+ public:
+  enum class State { Idle, Planning, Walking, HeldUp, Arrived };
+
+  /// Members with different numbers think in different steps, and part in different directions.
+  explicit CrowdMember(unsigned number);
+
+  void Tune(float maxSpeed, float stopDistance, float radius);
+  void SetDestination(Vec3 destination, Vec3 facing);
+  void ClearDestination();
+  /// The game has put it somewhere else, or turned it.
+  void JumpTo(Vec3 position);
+  void TurnTo(float yaw);
+
+  State GetState() const { return _state; }
+  bool OnGraph() const { return _onGraph; }
+  const Body& GetBody() const { return _body; }
+  /// `fraction` of the way through the last step.
+  Pose PoseAt(float fraction) const;
+
+  // The crowd's calls.
+  void LeaveGraph();
+  void EnterGraph(const NavMesh& mesh);
+  void ReviewGraph(const NavMesh& mesh);
+  bool WaitsForPlan() const { return _state == State::Planning; }
+  bool WantsBetterPlan() const { return _state == State::Walking && _route.IsStale(); }
+  void Plan(const NavMesh& mesh);
+  void Forget(const Body& other) { _neighbours.Forget(other); }
+  void Step(const NavMesh& mesh, const BodyGrid& grid, Avoidance& avoidance);
+
+ private:
+  void Steer(const NavMesh& mesh, Avoidance& avoidance, bool rethink);
+  void Walk(const NavMesh& mesh);
+  void WatchProgress(Vec3 moved);
+  void Stop(State state);
+  void Stand(const NavMesh& mesh);
+  Vec3 Separation(float maxSpeed) const;
+  void Move(const NavMesh& mesh, Vec3 move);
+  void UpdatePose();
+
+  Body _body;
+  Neighbours _neighbours;
+  Route _route;
+  State _state = State::Idle;
+  bool _onGraph = false;
+  unsigned _steps;
+  /// The way it moves off another who is on the very same point.
+  Vec3 _tieBreak;
+
+  float _maxSpeed = 0;
+  float _stopDistance = 0;
+  Vec3 _destination{0};
+  std::optional<float> _finalYaw;
+
+  Vec3 _swerve{0};
+  /// Seconds without headway.
+  float _delay = 0;
+  /// Seconds for which it still passes through others.
+  float _passing = 0;
+  /// Where it came to stand.
+  Vec3 _post{0};
+
+  Pose _pose;
+  Pose _previousPose;
+  /// From the body to where it is shown. It lets a jump onto the graph look like a step.
+  Vec3 _slide{0};
+};
+
+}  // namespace kelvaro::navigation

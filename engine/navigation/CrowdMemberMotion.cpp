@@ -1,0 +1,146 @@
+// What a member of the crowd does in one physics step.
+#include <algorithm>
+
+#include "engine/core/Time.h"
+#include "engine/navigation/CrowdMember.h"
+
+namespace kelvaro::navigation {
+namespace {
+
+constexpr float Delta = Time::FixedDelta;
+
+// Looking about is most of the cost of a crowd, and need not be done in every step.
+constexpr unsigned StepsPerThought = 5;
+constexpr unsigned StepsPerStraightening = 25;
+
+constexpr float SecondsToFullSpeed = 0.125f;
+/// Near the end, the speed is that which would cover the rest in this time, plus a creep.
+constexpr float BrakingSeconds = 0.2f;
+constexpr float CreepSpeed = 0.3f;
+
+/// Less than this share of the wished speed is no headway.
+constexpr float Headway = 0.3f;
+/// Within this of its stop, an agent that is held up has arrived. The nearer it is, the sooner it accepts that.
+constexpr float CrowdedReach = 1.5f;
+constexpr float PatienceAtStop = 0.2f;
+constexpr float PatiencePerMetre = 0.6f;
+constexpr float SettlingSeconds = 1;
+/// Elsewhere, it passes through the others for a while.
+constexpr float PatienceOnTheWay = 1;
+constexpr float PassingSeconds = 1.2f;
+
+/// How far and how fast one who stands makes room for another who stands.
+constexpr float Leash = 0.2f;
+constexpr float ShuffleSpeed = 0.5f;
+constexpr float SlideSpeed = 3;
+
+/// The share of a turn that is made in one step.
+constexpr float TurnShare = 0.18f;
+constexpr float MaxTurn = 720 * Delta;
+
+Vec3 Limited(Vec3 vector, float maxLength) {
+  const float length = glm::length(vector);
+  return length > maxLength ? vector * (maxLength / length) : vector;
+}
+
+}  // namespace
+
+void CrowdMember::Step(const NavMesh& mesh, const BodyGrid& grid, Avoidance& avoidance) {
+  const bool rethink = ++_steps % StepsPerThought == 0;
+  if (rethink) _neighbours = _body.Ghost ? Neighbours() : grid.Around(_body);
+
+  _body.Walking = _state == State::Walking;
+  if (_body.Walking) {
+    Steer(mesh, avoidance, rethink);
+    Walk(mesh);
+  } else {
+    Stand(mesh);
+  }
+  UpdatePose();
+}
+
+void CrowdMember::Steer(const NavMesh& mesh, Avoidance& avoidance, bool rethink) {
+  if (_steps % StepsPerStraightening == 0) _route.Straighten(mesh);
+  const bool atCorner = glm::length(_route.ToCorner()) < _maxSpeed * Delta * StepsPerThought;
+  if (rethink || atCorner) _route.LookAhead(mesh);
+
+  const Vec3 toCorner = _route.ToCorner();
+  const float speed = std::min(_maxSpeed, _route.Remaining() / BrakingSeconds + CreepSpeed);
+  _body.Wish = IsZero(toCorner) ? Vec3(0) : glm::normalize(toCorner) * speed;
+  if (rethink) _swerve = avoidance.Swerve(_body, _neighbours, _route.Remaining());
+
+  const Vec3 wanted = Limited(_body.Wish + _swerve, speed);
+  _body.Velocity += Limited(wanted - _body.Velocity, _maxSpeed * Delta / SecondsToFullSpeed);
+  _body.Velocity = Limited(_body.Velocity, _maxSpeed);
+}
+
+void CrowdMember::Walk(const NavMesh& mesh) {
+  if (_route.Remaining() <= _stopDistance) return Stop(IsZero(_slide) ? State::Arrived : State::Walking);
+  const Vec3 before = _body.Position;
+  Move(mesh, Limited(_body.Velocity + Separation(_maxSpeed), _maxSpeed) * Delta);
+  WatchProgress(_body.Position - before);
+}
+
+void CrowdMember::WatchProgress(Vec3 moved) {
+  if (IsZero(_body.Wish)) return;
+  const float secondsGained = glm::dot(moved, _body.Wish) / glm::dot(_body.Wish, _body.Wish);
+  _delay = std::max(0.0f, _delay + Delta - secondsGained / Headway);
+  _passing -= Delta;
+
+  const float shortOfStop = _route.Remaining() - _stopDistance;
+  if (shortOfStop < CrowdedReach) {
+    _passing = 0;
+    if (_delay > PatienceAtStop + PatiencePerMetre * shortOfStop) Stop(State::HeldUp);
+  } else if (_delay > PatienceOnTheWay) {
+    // If even a ghost gets nowhere, the fault is the route's.
+    if (_body.Ghost) _route.MarkStale();
+    _passing = PassingSeconds;
+    _delay = 0;
+  }
+  _body.Ghost = _passing > 0;
+}
+
+void CrowdMember::Stop(State state) {
+  _state = state;
+  _body.Velocity = _body.Wish = Vec3(0);
+  _body.Ghost = !_onGraph;
+  _post = _body.Position;
+  _delay = _passing = 0;
+}
+
+void CrowdMember::Stand(const NavMesh& mesh) {
+  _body.Velocity = _body.Wish = Vec3(0);
+  if (_state == State::HeldUp) {
+    _delay += Delta;
+    if (_delay > SettlingSeconds) _state = State::Arrived;
+  }
+  const Vec3 strayed = Flat(_body.Position - _post);
+  const Vec3 move = Limited(strayed + Separation(ShuffleSpeed) * Delta, Leash) - strayed;
+  if (!IsZero(move)) Move(mesh, move);
+}
+
+Vec3 CrowdMember::Separation(float maxSpeed) const {
+  if (_body.Ghost) return Vec3(0);
+  return Limited(Avoidance::Separation(_body, _neighbours, _tieBreak) / Delta, maxSpeed);
+}
+
+void CrowdMember::Move(const NavMesh& mesh, Vec3 move) {
+  _route.Move(mesh, move);
+  _body.Position = mesh.OnFloor(_route.Here().Point);
+}
+
+void CrowdMember::UpdatePose() {
+  _previousPose = _pose;
+  _slide -= Limited(_slide, SlideSpeed * Delta);
+  _pose.Position = _body.Position + _slide;
+
+  float wanted = _pose.Yaw;
+  if (_state == State::HeldUp || _state == State::Arrived) {
+    wanted = _finalYaw.value_or(wanted);
+  } else if (glm::length(_body.Velocity) > _maxSpeed * Headway) {
+    wanted = YawOf(_body.Velocity);
+  }
+  _pose.Yaw += std::clamp(DeltaAngle(_pose.Yaw, wanted) * TurnShare, -MaxTurn, MaxTurn);
+}
+
+}  // namespace kelvaro::navigation

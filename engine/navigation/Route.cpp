@@ -1,0 +1,88 @@
+#include "engine/navigation/Route.h"
+
+#include <algorithm>
+#include <array>
+#include <limits>
+
+#include "engine/navigation/Spots.h"
+
+namespace kelvaro::navigation {
+namespace {
+
+constexpr int MaxPolygons = 256;
+constexpr int MaxCorners = 4;
+constexpr float SamePoint = 0.01f;
+constexpr float Unknown = std::numeric_limits<float>::infinity();
+
+struct Corners {
+  Corners(dtPathCorridor& corridor, const NavMesh& mesh) {
+    std::array<dtPolyRef, MaxCorners> polygons{};
+    Count = corridor.findCorners(Raw(Points[0]), Flags.data(), polygons.data(), MaxCorners, &mesh.Query(),
+                                 mesh.Filter());
+  }
+
+  bool ShowTheEnd() const { return Count == 0 || (Flags[Count - 1] & DT_STRAIGHTPATH_END) != 0; }
+
+  std::array<Vec3, MaxCorners> Points{};
+  std::array<unsigned char, MaxCorners> Flags{};
+  int Count = 0;
+};
+
+}  // namespace
+
+Route::Route() {
+  // Detour wants one place to spare.
+  _corridor.init(MaxPolygons + 1);
+}
+
+void Route::Reset(const Spot& spot) {
+  _corridor.reset(spot.Polygon, Raw(spot.Point));
+  _stale = _fallsShort = _cut = false;
+}
+
+void Route::Plan(const NavMesh& mesh, Vec3 destination) {
+  const Spot start = Here();
+  const Spot end = FindReachable(mesh, start, destination);
+  std::array<dtPolyRef, MaxPolygons> polygons{start.Polygon};
+  int count = 0;
+  mesh.Query().findPath(start.Polygon, end.Polygon, Raw(start.Point), Raw(end.Point), mesh.Filter(), polygons.data(),
+                        &count, MaxPolygons);
+  count = std::max(count, 1);
+  _corridor.setCorridor(Raw(end.Point), polygons.data(), count);
+  _stale = false;
+  _fallsShort = glm::distance(mesh.OnFloor(end.Point), destination) > SamePoint;
+  _cut = polygons[count - 1] != end.Polygon;
+  Straighten(mesh);
+  LookAhead(mesh);
+}
+
+void Route::Review(const NavMesh& mesh) {
+  if (_fallsShort) _stale = true;
+  if (_corridor.isValid(MaxPolygons, &mesh.Query(), mesh.Filter())) return;
+  const Spot here = Here();
+  _corridor.trimInvalidPath(here.Polygon, Raw(here.Point), &mesh.Query(), mesh.Filter());
+  _stale = _cut = true;
+}
+
+void Route::Move(const NavMesh& mesh, Vec3 move) {
+  const Vec3 wanted = Here().Point + move;
+  _corridor.movePosition(Raw(wanted), &mesh.Query(), mesh.Filter());
+}
+
+void Route::LookAhead(const NavMesh& mesh) {
+  const Corners corners(_corridor, mesh);
+  _corner = corners.Count > 0 ? corners.Points[0] : Here().Point;
+  _beyondCorner = corners.ShowTheEnd() && !_cut ? 0 : Unknown;
+  for (int i = 1; i < corners.Count; ++i) _beyondCorner += FlatDistance(corners.Points[i - 1], corners.Points[i]);
+  if (_cut && corners.ShowTheEnd()) _stale = true;
+}
+
+void Route::Straighten(const NavMesh& mesh) {
+  const Corners corners(_corridor, mesh);
+  for (int i = 1; i < corners.Count; ++i) {
+    const Vec3 corner = corners.Points[i];
+    _corridor.optimizePathVisibility(Raw(corner), FlatDistance(Here().Point, corner), &mesh.Query(), mesh.Filter());
+  }
+}
+
+}  // namespace kelvaro::navigation

@@ -1,0 +1,48 @@
+// One agent's place on the graph and the corridor of polygons that it still has to walk.
+#pragma once
+
+#include <DetourPathCorridor.h>
+
+#include "engine/navigation/NavMesh.h"
+
+namespace kelvaro::navigation {
+
+class Route {
+ public:
+  Route();
+
+  Spot Here() const { return {_corridor.getFirstPoly(), ToVec3(_corridor.getPos())}; }
+
+  /// Stands at `spot`, with nowhere to go.
+  void Reset(const Spot& spot);
+  /// Leads to `destination`, or as near to it as can be walked.
+  void Plan(const NavMesh& mesh, Vec3 destination);
+  /// After tiles were rebuilt: keeps the part that can still be walked, and notes whether to plan again.
+  void Review(const NavMesh& mesh);
+  /// It can be followed for now, but a new plan is due.
+  bool IsStale() const { return _stale; }
+  void MarkStale() { _stale = true; }
+
+  /// Slides along the graph's edges where `move` would leave it.
+  void Move(const NavMesh& mesh, Vec3 move);
+  /// Finds the next corner anew.
+  void LookAhead(const NavMesh& mesh);
+  /// Drops the detours that are due only to the shapes of the polygons.
+  void Straighten(const NavMesh& mesh);
+
+  Vec3 ToCorner() const { return Flat(_corner - Here().Point); }
+  /// The distance still to walk; infinite while the end is several corners away.
+  float Remaining() const { return glm::length(ToCorner()) + _beyondCorner; }
+
+ private:
+  dtPathCorridor _corridor;
+  Vec3 _corner{0};
+  float _beyondCorner = 0;
+  bool _stale = false;
+  /// It ends at the nearest reachable point, and a change of the graph may open the rest of the way.
+  bool _fallsShort = false;
+  /// The corridor stops before the planned end: the way was too long for it, or has been cut.
+  bool _cut = false;
+};
+
+}  // namespace kelvaro::navigation

@@ -1,0 +1,133 @@
+#include "engine/navigation/TileBuilder.h"
+
+#include <DetourNavMeshBuilder.h>
+#include <Recast.h>
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "engine/navigation/Detour.h"
+
+namespace kelvaro::navigation {
+namespace {
+
+// Across, in cells.
+constexpr int RadiusCells = 2;
+constexpr int TileCells = 32;
+constexpr int BorderCells = RadiusCells + 2;
+constexpr int FieldCells = TileCells + 2 * BorderCells;
+constexpr float OutlineError = 1.1f;
+constexpr int MergedRegionCells = 400;
+
+// Upward, in voxels.
+constexpr float VoxelHeight = 0.05f;
+constexpr int ClimbVoxels = 5;
+/// An obstacle no higher than this above a floor is part of that floor.
+constexpr int FlushVoxels = 2;
+
+/// Ramps are told from level floors so that no polygon bends from one onto the other.
+enum Surface : unsigned char { Blocked = RC_NULL_AREA, LevelFloor, Ramp };
+
+/// A box that only touches a cell's edge stays out of that cell.
+constexpr float Hair = 1e-3f;
+
+/// Fills whole columns, not only faces: the inside of a big box would otherwise be a room.
+void Fill(rcContext& context, rcHeightfield& field, const Solid& solid) {
+  const Vec3 origin = ToVec3(field.bmin);
+  const Vec3 first = (solid.Extent().Min + Hair - origin) / field.cs;
+  const Vec3 last = (solid.Extent().Max - Hair - origin) / field.cs;
+  const Surface surface = !solid.IsFloor() ? Blocked : solid.IsSloped() ? Ramp : LevelFloor;
+  const auto voxel = [&](float height) { return ClampedIndex((height - origin.y) / VoxelHeight, RC_SPAN_MAX_HEIGHT); };
+
+  for (int z = ClampedIndex(first.z, FieldCells); z <= ClampedIndex(last.z, FieldCells); ++z) {
+    for (int x = ClampedIndex(first.x, FieldCells); x <= ClampedIndex(last.x, FieldCells); ++x) {
+      const Vec3 middle = origin + (Vec3(x, 0, z) + 0.5f) * field.cs;
+      const auto span = solid.SpanAt(middle.x, middle.z, field.cs / 2 - Hair);
+      if (!span) continue;
+      const int top = voxel(span->Top - Hair) + 1;
+      rcAddSpan(&context, field, x, z, std::min(voxel(span->Bottom), top - 1), top, surface, FlushVoxels);
+    }
+  }
+}
+
+bool Trace(rcContext& context, rcHeightfield& field, int headroom, rcPolyMesh& polygons) {
+  const Owned<rcCompactHeightfield> open(rcAllocCompactHeightfield(), rcFreeCompactHeightfield);
+  const Owned<rcContourSet> outlines(rcAllocContourSet(), rcFreeContourSet);
+  rcFilterWalkableLowHeightSpans(&context, headroom, field);
+  return rcBuildCompactHeightfield(&context, headroom, ClimbVoxels, field, *open) &&
+         rcErodeWalkableArea(&context, RadiusCells, *open) && rcBuildDistanceField(&context, *open) &&
+         rcBuildRegions(&context, *open, BorderCells, 0, MergedRegionCells) &&
+         rcBuildContours(&context, *open, OutlineError, 0, *outlines) &&
+         (outlines->nconts == 0 || rcBuildPolyMesh(&context, *outlines, DT_VERTS_PER_POLYGON, polygons));
+}
+
+bool Install(rcPolyMesh& polygons, Vec2i tile, const GraphSettings& settings, dtNavMesh& mesh) {
+  std::fill_n(polygons.flags, polygons.npolys, 1);  // Detour's queries skip a polygon without flags.
+  dtNavMeshCreateParams params{};
+  params.verts = polygons.verts;
+  params.vertCount = polygons.nverts;
+  params.polys = polygons.polys;
+  params.polyFlags = polygons.flags;
+  params.polyAreas = polygons.areas;
+  params.polyCount = polygons.npolys;
+  params.nvp = polygons.nvp;
+  params.tileX = tile.x;
+  params.tileY = tile.y;
+  rcVcopy(params.bmin, polygons.bmin);
+  rcVcopy(params.bmax, polygons.bmax);
+  params.walkableHeight = settings.AgentHeight;
+  params.walkableRadius = settings.AgentRadius;
+  params.walkableClimb = ClimbVoxels * VoxelHeight;
+  params.cs = polygons.cs;
+  params.ch = polygons.ch;
+
+  unsigned char* data = nullptr;
+  int size = 0;
+  if (!dtCreateNavMeshData(&params, &data, &size)) return false;
+  if (dtStatusSucceed(mesh.addTile(data, size, DT_TILE_FREE_DATA, 0, nullptr))) return true;
+  dtFree(data);
+  return false;
+}
+
+}  // namespace
+
+TileBuilder::TileBuilder(const GraphSettings& settings)
+    : _settings(settings), _cellSize(settings.AgentRadius / RadiusCells) {}
+
+float TileBuilder::TileSize() const {
+  return TileCells * _cellSize;
+}
+
+float TileBuilder::Influence() const {
+  return (RadiusCells + 1) * _cellSize;
+}
+
+Bounds TileBuilder::Surroundings(Vec2i tile) const {
+  const Vec3 corner = _settings.Area.Min + Vec3(tile.x, 0, tile.y) * TileSize();
+  const Vec3 border(BorderCells * _cellSize, _settings.AgentHeight, BorderCells * _cellSize);
+  return {corner - border, corner + Vec3(TileSize(), _settings.Area.Size().y, TileSize()) + border};
+}
+
+void TileBuilder::Build(Vec2i tile, std::span<const Solid> solids, dtNavMesh& mesh) const {
+  if (std::ranges::none_of(solids, &Solid::IsFloor)) return;
+  rcContext context(false);
+  const Bounds bounds = Surroundings(tile);
+  const Owned<rcHeightfield> field(rcAllocHeightfield(), rcFreeHeightField);
+  rcCreateHeightfield(&context, *field, FieldCells, FieldCells, Raw(bounds.Min), Raw(bounds.Max), _cellSize,
+                      VoxelHeight);
+
+  // Floors go first: Recast would make the top of an obstacle walkable if a floor were merged in beneath it.
+  for (const bool floors : {true, false}) {
+    for (const Solid& solid : solids) {
+      if (solid.IsFloor() == floors) Fill(context, *field, solid);
+    }
+  }
+
+  const Owned<rcPolyMesh> polygons(rcAllocPolyMesh(), rcFreePolyMesh);
+  const int headroom = static_cast<int>(std::lround(_settings.AgentHeight / VoxelHeight));
+  const bool built = Trace(context, *field, headroom, *polygons) &&
+                     (polygons->npolys == 0 || Install(*polygons, tile, _settings, mesh));
+  if (!built) Log::Error("tile {}, {} of the path graph could not be built", tile.x, tile.y);
+}
+
+}  // namespace kelvaro::navigation

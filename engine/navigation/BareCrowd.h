@@ -3,8 +3,8 @@
 
 namespace kelvaro {
 
-/// The processor's milliseconds per 50 Hz step for a bare dtCrowd, with its cheapest avoidance, to move `agents` between
-/// random points of the active graph, which must have been scanned.
+/// The processor's milliseconds per 50 Hz step for a bare dtCrowd, with its cheapest avoidance, to move `agents`
+/// between random points of the active graph, which must have been scanned.
 double TimeBareCrowd(int agents, int steps);
 
 }  // namespace kelvaro

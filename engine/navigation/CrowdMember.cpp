@@ -62,7 +62,7 @@ void CrowdMember::LeaveGraph() {
 
 void CrowdMember::EnterGraph(const NavMesh& mesh) {
   _route.Reset(FindFoothold(mesh, _pose.Position));
-  _post = _body.Position = mesh.OnFloor(_route.Here().Point);
+  _post = _body.Position = _route.Footing(mesh);
   const bool nearby = glm::distance(_pose.Position, _body.Position) < LongestSlide;
   if (!nearby) _pose.Position = _body.Position;
   _slide = _pose.Position - _body.Position;
@@ -82,6 +82,7 @@ void CrowdMember::Plan(const NavMesh& mesh) {
   _route.Plan(mesh, _destination);
   _state = State::Walking;
   _swerve = Vec3(0);
+  _cameClose = false;
 }
 
 }  // namespace kelvaro::navigation

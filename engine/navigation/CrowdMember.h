@@ -72,6 +72,8 @@ class CrowdMember {
   float _delay = 0;
   /// Seconds for which it still passes through others.
   float _passing = 0;
+  /// It stays set when others push it back, or it could hover for ever at the rim of a gathering.
+  bool _cameClose = false;
   /// Where it came to stand.
   Vec3 _post{0};
 

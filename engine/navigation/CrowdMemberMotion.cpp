@@ -36,6 +36,7 @@ constexpr float SlideSpeed = 3;
 
 /// The share of a turn that is made in one step.
 constexpr float TurnShare = 0.18f;
+constexpr float HeadingSteadiness = 0.5f;
 constexpr float MaxTurn = 720 * Delta;
 
 Vec3 Limited(Vec3 vector, float maxLength) {
@@ -88,9 +89,10 @@ void CrowdMember::WatchProgress(Vec3 moved) {
   _passing -= Delta;
 
   const float shortOfStop = _route.Remaining() - _stopDistance;
-  if (shortOfStop < CrowdedReach) {
+  if (shortOfStop < CrowdedReach) _cameClose = true;
+  if (_cameClose) {
     _passing = 0;
-    if (_delay > PatienceAtStop + PatiencePerMetre * shortOfStop) Stop(State::HeldUp);
+    if (_delay > PatienceAtStop + PatiencePerMetre * std::min(shortOfStop, CrowdedReach)) Stop(State::HeldUp);
   } else if (_delay > PatienceOnTheWay) {
     // If even a ghost gets nowhere, the fault is the route's.
     if (_body.Ghost) _route.MarkStale();
@@ -126,7 +128,7 @@ Vec3 CrowdMember::Separation(float maxSpeed) const {
 
 void CrowdMember::Move(const NavMesh& mesh, Vec3 move) {
   _route.Move(mesh, move);
-  _body.Position = mesh.OnFloor(_route.Here().Point);
+  _body.Position = _route.Footing(mesh);
 }
 
 void CrowdMember::UpdatePose() {
@@ -137,8 +139,9 @@ void CrowdMember::UpdatePose() {
   float wanted = _pose.Yaw;
   if (_state == State::HeldUp || _state == State::Arrived) {
     wanted = _finalYaw.value_or(wanted);
-  } else if (glm::length(_body.Velocity) > _maxSpeed * Headway) {
-    wanted = YawOf(_body.Velocity);
+  } else if (!IsZero(_body.Velocity)) {
+    // With a share of the wish in it, the heading does not wag while the agent shuffles in a jam.
+    wanted = YawOf(_body.Velocity + _body.Wish * HeadingSteadiness);
   }
   _pose.Yaw += std::clamp(DeltaAngle(_pose.Yaw, wanted) * TurnShare, -MaxTurn, MaxTurn);
 }

@@ -1,12 +1,23 @@
 #include "engine/navigation/PathAgent.h"
 
+#include <cstring>
+
 #include "engine/core/Time.h"
 #include "engine/navigation/Crowd.h"
 
 namespace kelvaro {
+namespace {
 
 using navigation::Crowd;
 using State = navigation::CrowdMember::State;
+
+/// Bit for bit, so that a value that is not a number does not look new at every glance.
+template <class T>
+bool Differs(const T& one, const T& other) {
+  return std::memcmp(&one, &other, sizeof(T)) != 0;
+}
+
+}  // namespace
 
 PathAgent::PathAgent() : _member(World::Use<Crowd>().NewMember()) {}
 
@@ -67,8 +78,8 @@ void PathAgent::Update() {
 }
 
 void PathAgent::FollowNode() {
-  const bool moved = Position() != _shownPosition;
-  const bool turned = GetNode().Rotation() != _shownRotation;
+  const bool moved = Differs(Position(), _shownPosition);
+  const bool turned = Differs(GetNode().Rotation(), _shownRotation);
   if (moved) _member->JumpTo(Position());
   if (turned) _member->TurnTo(YawOf(GetNode().Forward()));
   if (moved || turned) NoteNode();

@@ -11,14 +11,15 @@ namespace {
 
 constexpr int MaxPolygons = 256;
 constexpr int MaxCorners = 4;
+constexpr std::size_t LongestLoop = 8;
 constexpr float SamePoint = 0.01f;
 constexpr float Unknown = std::numeric_limits<float>::infinity();
 
 struct Corners {
   Corners(dtPathCorridor& corridor, const NavMesh& mesh) {
     std::array<dtPolyRef, MaxCorners> polygons{};
-    Count = corridor.findCorners(Raw(Points[0]), Flags.data(), polygons.data(), MaxCorners, &mesh.Query(),
-                                 mesh.Filter());
+    Count =
+        corridor.findCorners(Raw(Points[0]), Flags.data(), polygons.data(), MaxCorners, &mesh.Query(), mesh.Filter());
   }
 
   bool ShowTheEnd() const { return Count == 0 || (Flags[Count - 1] & DT_STRAIGHTPATH_END) != 0; }
@@ -27,6 +28,16 @@ struct Corners {
   std::array<unsigned char, MaxCorners> Flags{};
   int Count = 0;
 };
+
+bool AreJoined(const dtNavMesh& mesh, dtPolyRef from, dtPolyRef to) {
+  const dtMeshTile* tile = nullptr;
+  const dtPoly* polygon = nullptr;
+  mesh.getTileAndPolyByRefUnsafe(from, &tile, &polygon);
+  for (auto link = polygon->firstLink; link != DT_NULL_LINK; link = tile->links[link].next) {
+    if (tile->links[link].ref == to) return true;
+  }
+  return false;
+}
 
 }  // namespace
 
@@ -65,8 +76,31 @@ void Route::Review(const NavMesh& mesh) {
 }
 
 void Route::Move(const NavMesh& mesh, Vec3 move) {
-  const Vec3 wanted = Here().Point + move;
+  const Spot before = Here();
+  const Vec3 wanted = before.Point + move;
   _corridor.movePosition(Raw(wanted), &mesh.Query(), mesh.Filter());
+  if (Here().Polygon == before.Polygon) return;
+  SkipLoop(mesh);
+  Straighten(mesh);
+  LookAhead(mesh);
+}
+
+Vec3 Route::Footing(const NavMesh& mesh) const {
+  // The corridor's own height goes out of date while it slides along an edge.
+  const Spot here = Here();
+  Vec3 onPolygon = here.Point;
+  mesh.Query().closestPointOnPoly(here.Polygon, Raw(here.Point), Raw(onPolygon), nullptr);
+  return mesh.OnFloor({here.Point.x, onPolygon.y, here.Point.z});
+}
+
+void Route::SkipLoop(const NavMesh& mesh) {
+  const std::span path(_corridor.getPath(), _corridor.getPathCount());
+  for (std::size_t i = std::min(path.size() - 1, LongestLoop); i > 1; --i) {
+    if (!AreJoined(mesh.Polygons(), path[0], path[i])) continue;
+    std::vector<dtPolyRef> shorter{path[0]};
+    std::ranges::copy(path.subspan(i), std::back_inserter(shorter));
+    return _corridor.setCorridor(_corridor.getTarget(), shorter.data(), static_cast<int>(shorter.size()));
+  }
 }
 
 void Route::LookAhead(const NavMesh& mesh) {

@@ -12,6 +12,8 @@ class Route {
   Route();
 
   Spot Here() const { return {_corridor.getFirstPoly(), ToVec3(_corridor.getPos())}; }
+  /// The same place, at the true height of the floor.
+  Vec3 Footing(const NavMesh& mesh) const;
 
   /// Stands at `spot`, with nowhere to go.
   void Reset(const Spot& spot);
@@ -35,6 +37,9 @@ class Route {
   float Remaining() const { return glm::length(ToCorner()) + _beyondCorner; }
 
  private:
+  /// Passing a vertex in open floor on the wrong side leaves a corridor that turns back to go round it.
+  void SkipLoop(const NavMesh& mesh);
+
   dtPathCorridor _corridor;
   Vec3 _corner{0};
   float _beyondCorner = 0;

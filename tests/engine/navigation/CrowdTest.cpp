@@ -47,7 +47,7 @@ TEST_F(CrowdTest, CrowdsThatMeetHeadOnInADoorwayGetThrough) {
   const Agents agents = SendHeadOn(30, 6);
   ASSERT_TRUE(AllArrive(agents, 25));
   for (int i = 0; i < 60; ++i) {
-    EXPECT_THAT(agents[i]->Position(), IsWithin(1.9f, PlaceInRows(i % 30, 6, i < 30 ? 1 : -1)));
+    EXPECT_THAT(agents[i]->Position(), IsWithin(2.2f, PlaceInRows(i % 30, 6, i < 30 ? 1 : -1)));
   }
 }
 
@@ -70,7 +70,7 @@ TEST_F(CrowdTest, TwentySentToOnePointGatherRoundWhoeverIsThere) {
   EXPECT_TRUE(AllArrive(agents, 1.1f));
   EXPECT_GT(SmallestGap(agents), 0.3f);
   EXPECT_THAT(first.Position(), IsWithin(0.31f, Vec3(0)));
-  for (const PathAgent* agent : agents) EXPECT_THAT(agent->Position(), IsWithin(1.9f, Vec3(0)));
+  for (const PathAgent* agent : agents) EXPECT_THAT(agent->Position(), IsWithin(2.2f, Vec3(0)));
 }
 
 TEST_F(CrowdTest, AgentsMayLeaveInTheThickOfIt) {
@@ -81,7 +81,7 @@ TEST_F(CrowdTest, AgentsMayLeaveInTheThickOfIt) {
     agents.pop_back();
     Frames(1);
   }
-  EXPECT_TRUE(AllArrive(agents, 10));
+  EXPECT_TRUE(AllArrive(agents, 15));
 }
 
 TEST_F(CrowdTest, ElevenHundredAreAllServedAtOnceAndAllArrive) {

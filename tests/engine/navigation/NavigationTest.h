@@ -7,7 +7,8 @@
 
 namespace kelvaro {
 
-MATCHER_P2(IsWithin, tolerance, point, fmt::format("is within {} of {}, {}, {}", tolerance, point.x, point.y, point.z)) {
+MATCHER_P2(IsWithin, tolerance, point,
+           fmt::format("is within {} of {}, {}, {}", tolerance, point.x, point.y, point.z)) {
   *result_listener << fmt::format("at {}, {}, {}", arg.x, arg.y, arg.z);
   return glm::distance(arg, point) <= tolerance;
 }

@@ -37,7 +37,7 @@ TEST_F(PathAgentTest, WalksRoundCornersWithoutDawdlingAtAnySpeed) {
   AddObstacle({-3, 0, -2}, {18, 2, 0.4f});
   AddObstacle({3, 0, 2}, {18, 2, 0.4f});
   constexpr float Length = 31;
-  for (const auto [speed, stopDistance] : {std::pair{2.0f, 0.1f}, {6.0f, 0.1f}, {6.0f, 0.0f}, {2.0f, 1.0f}}) {
+  for (const auto& [speed, stopDistance] : {std::pair{2.0f, 0.1f}, {6.0f, 0.1f}, {6.0f, 0.0f}, {2.0f, 1.0f}}) {
     PathAgent& agent = Send({0, 0, -6}, {0, 0, 6});
     agent.MaxSpeed = speed;
     agent.StopDistance = stopDistance;

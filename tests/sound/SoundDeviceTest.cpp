@@ -1,6 +1,7 @@
 #include "engine/backend/SoundDevice.h"
 
 #include <cstring>
+#include <span>
 #include <thread>
 
 #include "engine/audio/AudioSource.h"

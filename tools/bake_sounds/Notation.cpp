@@ -8,12 +8,12 @@ namespace kelvaro {
 namespace {
 
 const std::map<std::string_view, int> Drums = {
-    {"kick", 36},  {"rim", 37},  {"snare", 38}, {"clap", 39},  {"tom", 41},    {"hat", 42},   {"open", 46},
-    {"crash", 49}, {"ride", 51}, {"tamb", 54},  {"bongo", 60}, {"conga", 64},  {"cabasa", 69}, {"shake", 70},
-    {"clave", 75}, {"tick", 76}, {"tock", 77},  {"triangle", 81}};
+    {"kick", 36},   {"rim", 37},   {"snare", 38}, {"clap", 39}, {"tom", 41},   {"hat", 42},
+    {"open", 46},   {"crash", 49}, {"ride", 51},  {"tamb", 54}, {"bongo", 60}, {"conga", 64},
+    {"cabasa", 69}, {"shake", 70}, {"clave", 75}, {"tick", 76}, {"tock", 77},  {"triangle", 81}};
 
 const std::map<std::string_view, std::vector<int>> ChordKinds = {
-    {"", {0, 4, 7}},      {"m", {0, 3, 7}},      {"sus", {0, 5, 7}},    {"6", {0, 4, 7, 9}},
+    {"", {0, 4, 7}},      {"m", {0, 3, 7}},     {"sus", {0, 5, 7}},    {"6", {0, 4, 7, 9}},
     {"m6", {0, 3, 7, 9}}, {"7", {0, 4, 7, 10}}, {"m7", {0, 3, 7, 10}}, {"maj7", {0, 4, 7, 11}}};
 
 /// Takes a letter and its sharp or flat off the front of `word`, and gives the semitones above C.

@@ -6,7 +6,7 @@ namespace kelvaro {
 namespace {
 
 /// The locations in the model vertex shader.
-enum Attribute : GLuint { Position, Normal, Colour, JointSlotGlow, Rows, Tints = Rows + 3, PoseUnlitExtra, Count };
+enum Attribute : GLuint { Position, Normal, Colour, JointSlotGlow, Rows, Tints = Rows + 3, PoseUnlit, Extra, Count };
 
 const void* Offset(std::size_t bytes) {
   return reinterpret_cast<const void*>(bytes);
@@ -54,7 +54,8 @@ void GlMesh::Draw(const Batch& batch, unsigned instanceBuffer) const {
     glVertexAttribPointer(Rows + row, 4, GL_FLOAT, GL_FALSE, Stride, Offset(first + row * sizeof(Vec4)));
   }
   glVertexAttribIPointer(Tints, 4, GL_UNSIGNED_INT, Stride, Offset(first + offsetof(Instance, Tints)));
-  glVertexAttribPointer(PoseUnlitExtra, 4, GL_FLOAT, GL_FALSE, Stride, Offset(first + offsetof(Instance, Pose)));
+  glVertexAttribPointer(PoseUnlit, 2, GL_FLOAT, GL_FALSE, Stride, Offset(first + offsetof(Instance, Pose)));
+  glVertexAttribPointer(Extra, 4, GL_FLOAT, GL_FALSE, Stride, Offset(first + offsetof(Instance, Extra)));
   glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(batch.IndexCount()), GL_UNSIGNED_INT,
                           Offset(batch.FirstIndex() * sizeof(std::uint32_t)),
                           static_cast<GLsizei>(batch.InstanceCount));

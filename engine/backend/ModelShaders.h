@@ -14,7 +14,8 @@ layout(location = 2) in vec4 colour;
 layout(location = 3) in uvec3 jointSlotGlow;
 layout(location = 4) in mat3x4 rows;
 layout(location = 7) in uvec4 tints;
-layout(location = 8) in vec4 poseUnlitExtra;
+layout(location = 8) in vec2 poseUnlit;
+layout(location = 9) in vec4 extra;
 
 uniform mat4 viewMatrix;
 uniform vec3 eye, skyLight, groundLight, sunLight, toSun, hazeColour;
@@ -47,12 +48,11 @@ void main() {
   uint slot = jointSlotGlow.y;
   uint bits = slot == 0u ? tints.x : slot == 1u ? tints.y : slot == 2u ? tints.z : tints.w;
   vec4 tint = vec4(uvec4(bits, bits >> 8, bits >> 16, bits >> 24) & 255u) / 255.0;
-  vec2 extra = poseUnlitExtra.zw;
 
   vec3 place = position;
   vec3 facing = normal;
 #ifdef JOINTED
-  ivec2 cell = ivec2(int(jointSlotGlow.x) * 3, int(poseUnlitExtra.x));
+  ivec2 cell = ivec2(int(jointSlotGlow.x) * 3, int(poseUnlit.x));
   mat3x4 joint = mat3x4(texelFetch(poses, cell, 0), texelFetch(poses, cell + ivec2(1, 0), 0),
                         texelFetch(poses, cell + ivec2(2, 0), 0));
   place = vec4(place, 1.0) * joint;
@@ -62,19 +62,19 @@ void main() {
   gl_Position = viewMatrix * vec4(place, 1.0);
 
 #if defined(OUTLINE)
-  gl_Position.xy += extra * gl_Position.w;
+  gl_Position.xy += extra.xy * gl_Position.w;
   paint = outlineColour;
   bool drawn = tint.a > 0.0;
 #elif defined(SHADOW)
   paint = tint;
-  placeAndCore = vec4(position.xz * extra, extra * 0.5 - 1.0);
+  placeAndCore = vec4(position.xz * extra.xy, extra.xy * 0.5 - 1.0);
   bool drawn = true;
 #else
   // The cofactors keep normals square to their faces under an uneven scale.
   facing = normalize(facing * mat3(cross(rows[1].xyz, rows[2].xyz), cross(rows[2].xyz, rows[0].xyz),
                                    cross(rows[0].xyz, rows[1].xyz)));
   vec4 base = colour * tint;
-  float glow = max(float(jointSlotGlow.z) / 255.0, float((uint(poseUnlitExtra.y) >> slot) & 1u));
+  float glow = max(float(jointSlotGlow.z) / 255.0, float((uint(poseUnlit.y) >> slot) & 1u));
   vec3 lit = mix(Lit(base.rgb, facing, normalize(eye - place)), base.rgb, glow);
   paint = vec4(mix(lit, hazeColour, gl_Position.w * hazePerMetre), base.a);
 #if defined(FADED)
@@ -87,7 +87,7 @@ void main() {
 #endif
 
 #ifdef LIQUID
-  aboveLevel = float(slot) == extra.x ? position.y - extra.y : -1.0;
+  aboveLevel = position.y - extra[slot];
   surfacePaint = base.rgb;
 #endif
   if (!drawn) gl_Position = vec4(2.0, 2.0, 2.0, 1.0);

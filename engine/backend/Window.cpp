@@ -2,7 +2,9 @@
 
 #include <GLES3/gl3.h>
 #include <SDL.h>
+#include <fmt/format.h>
 
+#include <sstream>
 #include <stdexcept>
 #include <utility>
 
@@ -11,6 +13,7 @@ namespace {
 
 constexpr int SmoothSamples = 4;
 constexpr Vec2i SmallestWindow{320, 200};
+constexpr Vec2i LargestWindow{8192, 8192};
 
 bool IsSoftwareRasteriser() {
   const std::string_view name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
@@ -30,6 +33,18 @@ bool FellBackOffscreen() {
 }
 
 }  // namespace
+
+Vec2i ParseWindowSize(const std::string& text) {
+  Vec2i size{0};
+  char cross = 0;
+  std::istringstream stream(text);
+  stream >> size.x >> cross >> size.y;
+  if (stream.fail() || !stream.eof() || cross != 'x' || size != glm::clamp(size, SmallestWindow, LargestWindow)) {
+    throw std::runtime_error(fmt::format("--size: expected WxH from {}x{} to {}x{}, not \"{}\"", SmallestWindow.x,
+                                         SmallestWindow.y, LargestWindow.x, LargestWindow.y, text));
+  }
+  return size;
+}
 
 Window::Window(const WindowOptions& options) {
   if (options.Offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);

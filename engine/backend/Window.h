@@ -16,6 +16,9 @@ struct WindowOptions {
   bool Offscreen = false;
 };
 
+/// Reads a size written like "1280x720". Throws `std::runtime_error`.
+Vec2i ParseWindowSize(const std::string& text);
+
 class Window {
  public:
   /// Throws `std::runtime_error` with one line for the player.

@@ -29,8 +29,16 @@ class ModelRenderer : public Component {
   /// Drawn over the rest of the world, so that it never pokes into a wall.
   bool InHand = false;
 
+  /// Every renderer that is enabled in the scene, in no particular order.
+  static const std::vector<ModelRenderer*>& Running();
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+
  private:
   const Model* _model;
+  std::size_t _runningIndex = 0;
 };
 
 }  // namespace kelvaro

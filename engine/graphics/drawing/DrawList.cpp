@@ -58,6 +58,7 @@ void DrawList::Add(const ModelRenderer& renderer, const Model& mesh, const Mat4&
   const Model& model = renderer.GetModel();
   Instance instance = Placed(matrix);
   if (!renderer.JointMatrices.empty()) instance.Pose = AddPose(renderer.JointMatrices);
+  instance.Extra = Vec4(model.Box.Max.y + 1);
   bool liquid = false;
   bool faded = false;
   for (std::size_t slot = 0; slot < Model::MaxSlots; ++slot) {
@@ -69,7 +70,7 @@ void DrawList::Add(const ModelRenderer& renderer, const Model& mesh, const Mat4&
     if (material.Shader == Shading::Liquid && material.Progress >= 1) instance.Tints[slot].a = 0;
     if (material.Shader == Shading::Liquid && material.Progress > 0) {
       liquid = true;
-      instance.Extra = {slot, glm::mix(heights.y, heights.x, material.Progress)};
+      instance.Extra[static_cast<int>(slot)] = glm::mix(heights.y, heights.x, material.Progress);
     }
     faded = faded || (instance.Tints[slot].a > 0 && instance.Tints[slot].a < 255);
   }
@@ -137,7 +138,7 @@ void DrawList::AddShadow(const Bounds& footprint, const Mat4& matrix) {
       glm::translate(Mat4(1), {center.x, _look.ShadowFloor, center.z}) * glm::mat4_cast(Yaw(YawOf(matrix[2])));
   const float strength = 1 - std::max(height, 0.0f) / _look.ShadowReach;
   Instance shadow = Placed(glm::scale(flat, {outer.x, 1, outer.y}), _look.ShadowColour * Color(1, 1, 1, strength));
-  shadow.Extra = outer / blur;
+  shadow.Extra = Vec4(outer / blur, 0, 0);
   Queue(Pass::Shadow, _square, false, shadow, 0);
 }
 
@@ -160,12 +161,12 @@ void DrawList::AddWireframe(const ModelRenderer& renderer, const Mat4& matrix, f
 }
 
 void DrawList::AddOutline(const Model& mesh, bool inHand, Instance instance) {
-  instance.Extra = Vec2(0);
+  instance.Extra = Vec4(0);
   Queue(Pass::OutlineMask, mesh, inHand, instance, 0);
   const Vec2 reach = 2 * _look.OutlineWidth * static_cast<float>(_view.Size.y) / Vec2(_view.Size);
   for (int shift = 0; shift < OutlineShifts; ++shift) {
     const float angle = glm::two_pi<float>() * static_cast<float>(shift) / OutlineShifts;
-    instance.Extra = reach * Vec2(std::cos(angle), std::sin(angle));
+    instance.Extra = Vec4(reach * Vec2(std::cos(angle), std::sin(angle)), 0, 0);
     Queue(Pass::Outline, mesh, inHand, instance, 0);
   }
 }

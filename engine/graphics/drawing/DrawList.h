@@ -18,14 +18,14 @@ struct Instance {
   float Pose = 0;
   /// A bit for each slot that ignores the light.
   float UnlitSlots = 0;
-  /// A liquid's slot and level, an outline's shift, or the size of a shadow in widths of its blur.
-  Vec2 Extra{0};
+  /// The height at which each slot is cut off, an outline's shift, or the size of a shadow in widths of its blur.
+  Vec4 Extra{0};
 };
 
 /// In the order they are drawn.
 enum class Pass : std::uint8_t {
   Solid,
-  /// Solid, with a slot cut off at a level.
+  /// Solid, with slots cut off at a level.
   Liquid,
   Shadow,
   /// The solid triangles of slots with a see-through tint.

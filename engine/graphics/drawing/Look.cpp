@@ -29,6 +29,9 @@ Look Look::Load() {
       .OutlineColour = Models::ReadColor(file["outline"]["color"]),
       .OutlineWidth = file["outline"]["width"].Between(0.0f, 0.05f),
       .WireWidth = file["wireWidth"].Between(0.001f, 1.0f),
+      .DetailError = file["detail"]["error"].Between(0.0f, 0.1f),
+      .SmallestSeen = file["detail"]["smallest"].Between(0.0f, 0.1f),
+      .TriangleBudget = file["detail"]["triangles"].Between(1000, 100'000'000),
   };
 }
 

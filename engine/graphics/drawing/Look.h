@@ -36,6 +36,13 @@ struct Look {
   float OutlineWidth;
   float WireWidth;
 
+  /// How far a coarser mesh may stray from the full one, as an angle in radians.
+  float DetailError;
+  /// A thing whose radius covers a smaller angle is not drawn.
+  float SmallestSeen;
+  /// In a view with more triangles than this, both angles grow.
+  int TriangleBudget;
+
   /// Needs the palette.
   static Look Load();
 };

@@ -2,6 +2,8 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/graphics/Camera.h"
+
 namespace kelvaro {
 namespace {
 
@@ -10,6 +12,10 @@ constexpr float PortraitMargin = 1.05f;
 constexpr float SmallestSubject = 0.01f;
 
 }  // namespace
+
+View View::Through(const Camera& camera, Vec2i size) {
+  return {camera.Position(), camera.GetNode().Rotation(), camera.FieldOfView, camera.Near, camera.Far, size};
+}
 
 View View::Framing(const std::vector<Vec3>& points, Vec2 angles, Vec2i size) {
   View view{.Rotation = Euler({angles.y, angles.x + 180, 0}), .FieldOfView = PortraitFieldOfView, .Size = size};

@@ -7,6 +7,8 @@
 
 namespace kelvaro {
 
+class Camera;
+
 struct View {
   Vec3 Eye{0};
   Quat Rotation = NoRotation;
@@ -17,6 +19,7 @@ struct View {
   /// The picture's size in pixels.
   Vec2i Size{1};
 
+  static View Through(const Camera& camera, Vec2i size);
   /// Looks at `points` from a yaw (0 is in front of them, on +z) and a pitch, so that they just fill the picture.
   static View Framing(const std::vector<Vec3>& points, Vec2 angles, Vec2i size);
 

@@ -1,0 +1,16 @@
+#include "engine/backend/Presenter.h"
+
+#include "engine/graphics/Camera.h"
+
+namespace kelvaro {
+
+Presenter::Presenter() : _look(Look::Load()), _culler(_look), _list(_look), _models(_look) {}
+
+void Presenter::Draw(Vec2i size) {
+  const View view = Camera::Main ? View::Through(*Camera::Main, size) : View{.Size = size};
+  _culler.Collect(view, _list);
+  _models.PaintWorld(_list, _look.Sky);
+  _models.PaintHand(_list);
+}
+
+}  // namespace kelvaro

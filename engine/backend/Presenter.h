@@ -1,0 +1,25 @@
+// Draws whole frames of the current world. Make it after the world's content is loaded, and end it before the world.
+#pragma once
+
+#include "engine/backend/ModelPainter.h"
+#include "engine/graphics/drawing/Culler.h"
+
+namespace kelvaro {
+
+class Presenter {
+ public:
+  Presenter();
+
+  /// Into the framebuffer in use, through the main camera.
+  void Draw(Vec2i size);
+  /// Of the models in the last frame.
+  DrawCounts Counts() const { return _list.Counts(); }
+
+ private:
+  Look _look;
+  Culler _culler;
+  DrawList _list;
+  ModelPainter _models;
+};
+
+}  // namespace kelvaro

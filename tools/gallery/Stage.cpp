@@ -1,0 +1,52 @@
+#include "tools/gallery/Stage.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "engine/backend/Snapshot.h"
+#include "engine/core/Scenes.h"
+#include "engine/core/Time.h"
+#include "engine/ui/Input.h"
+#include "scenes/Setup.h"
+
+namespace kelvaro {
+
+bool Album::Wants(std::string_view name) const {
+  return Wanted.empty() || std::ranges::any_of(Wanted, [&](const auto& start) { return name.starts_with(start); });
+}
+
+Stage::Stage(const Album& album, const StageOptions& options) : _album(album), _world({.DataPath = _data.Path()}) {
+  for (const auto& file : options.DataFiles) std::filesystem::copy(file, _data.Path());
+  Input::SetScreenSize(album.Size);
+  SetUpGame({.Desktop = options.Desktop});
+  _presenter.emplace();
+  Scenes::Load(options.Scene);
+  Play(2 * Time::FixedDelta);
+}
+
+void Stage::Play(float seconds) {
+  for (long frames = std::lround(seconds / Time::FixedDelta); frames > 0; --frames) _world.Frame(Time::FixedDelta);
+}
+
+void Stage::Aim(Vec3 eye, Vec3 target, float fieldOfView) {
+  if (Camera::Main != _ownCamera) _playersCamera = Camera::Main;
+  if (!_ownCamera) _ownCamera = World::Root().AddChild("Gallery camera").Add<Camera>();
+  _ownCamera->GetNode().SetPosition(eye);
+  _ownCamera->GetNode().SetRotation(LookRotation(target - eye));
+  _ownCamera->FieldOfView = fieldOfView;
+  Camera::Main = _ownCamera;
+}
+
+void Stage::LookAsPlayer() {
+  if (_playersCamera) Camera::Main = _playersCamera;
+}
+
+void Stage::Shoot(const std::string& name) {
+  if (!_album.Wants(name)) return;
+  Snapshot(_album.Size, [&] { _presenter->Draw(_album.Size); }).SavePng(_album.Folder / (name + ".png"));
+  const DrawCounts counts = _presenter->Counts();
+  fmt::print("{}.png  {} draw calls, {} triangles\n", name, counts.DrawCalls, counts.Triangles);
+}
+
+}  // namespace kelvaro

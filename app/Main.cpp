@@ -5,6 +5,7 @@
 #include "app/FramePacer.h"
 #include "engine/backend/EventPump.h"
 #include "engine/backend/Presenter.h"
+#include "engine/backend/SoundDevice.h"
 #include "engine/core/Application.h"
 #include "engine/core/Scenes.h"
 #include "engine/data/ContentFiles.h"
@@ -33,6 +34,7 @@ void Play(const Flags& flags) {
   SetUpGame({.Desktop = flags.Desktop.value_or(!EventPump::HasTouchScreen()), .ServicesFile = flags.ServicesFile});
   Models::BuildAll();
   Presenter presenter;
+  SoundDevice speakers;
   Scenes::Load(flags.Scene);
 
   const Application& application = Application::Get();

@@ -1,0 +1,111 @@
+#include "scenes/catalogue/GoodsTemplates.h"
+
+#include <fmt/format.h>
+
+#include "engine/graphics/ModelRenderer.h"
+#include "game/Scripts/Interact/PlacePoint/PlacePoint_Item.h"
+
+namespace kelvaro {
+namespace {
+
+/// Goods for this kind of slot hang from a rail along the slot's top.
+constexpr std::string_view HangingPlace = "Hanging";
+constexpr float UsualHandSize = 0.3f;
+constexpr int MostPlacesInLine = 16;
+
+struct PlacedModel {
+  const Model* Shape;
+  Vec3 At{0};
+  Quat Turn = NoRotation;
+  float Scale = 1;
+
+  Node& AddTo(Node& parent) const {
+    Node& node = parent.AddChild(Shape->Name, At, Turn);
+    node.SetLocalScale(Scale);
+    node.Add<ModelRenderer>(*Shape);
+    return node;
+  }
+};
+
+Bounds TurnedBounds(const Model& model, Quat turn) {
+  Bounds bounds = Bounds::Around(turn * model.Box.Center(), Vec3(0));
+  for (const Vertex& vertex : model.Vertices) bounds.Include(turn * vertex.Position);
+  return bounds;
+}
+
+Vec3i ReadPlaces(const Json& field) {
+  const auto places = field.As<Vec3i>();
+  if (places != glm::clamp(places, 1, MostPlacesInLine)) {
+    field.Fail(fmt::format("expected numbers from 1 to {}", MostPlacesInLine));
+  }
+  return places;
+}
+
+/// The units of a full slot: the back row first, each row from the bottom up and from the viewer's left.
+std::vector<PlacedModel> ArrangeDisplay(const Model& model, RecordFields& fields, Vec3 slot, bool hanging) {
+  const Vec3i places = ReadPlaces(fields["Places"]);
+  const Quat turn = Yaw(fields["Turn"].Or(0.0f));
+  const Bounds unit = TurnedBounds(model, turn);
+
+  // Garments hang at a slant, one overlapping the next; anything else needs a whole place to itself.
+  const Vec3 needed = unit.Size() * Vec3(hanging ? 1 : places.x, places.y, places.z);
+  if (glm::any(glm::greaterThan(needed, slot))) {
+    fields["Places"].Fail(fmt::format("needs {:.3f} x {:.3f} x {:.3f}, but the slot is {} x {} x {}", needed.x,
+                                      needed.y, needed.z, slot.x, slot.y, slot.z));
+  }
+
+  const Vec3 gaps = Vec3(places - 1);
+  Vec3 pitch = glm::min(slot / Vec3(places), (slot - unit.Size()) / glm::max(gaps, 1.0f));
+  pitch.y = unit.Size().y;
+  Vec3 first = Flat(Vec3(1, 0, -1) * pitch * gaps / 2.0f - unit.Center());
+  first.y = (hanging ? slot.y - needed.y : 0) - unit.Min.y;
+
+  std::vector<PlacedModel> units;
+  for (int row = 0; row < places.z; ++row) {
+    for (int layer = 0; layer < places.y; ++layer) {
+      for (int column = 0; column < places.x; ++column) {
+        units.push_back({&model, first + pitch * Vec3(-column, layer, row), turn});
+      }
+    }
+  }
+  return units;
+}
+
+Template RegisterDisplay(std::string path, std::vector<PlacedModel> units) {
+  Templates::Register(path, [units = std::move(units)](Node& root) {
+    auto& display = root.Add<PlacePoint_Item>();
+    for (const PlacedModel& unit : units) display.Items.emplace_back(unit.AddTo(root));
+  });
+  return {std::move(path)};
+}
+
+/// The model stands upright on the grip, shrunk if any side is longer than `size`. Poses turn it from there.
+Template RegisterHeld(std::string path, const Model& model, float size) {
+  const Vec3 sides = model.Box.Size();
+  const PlacedModel held{.Shape = &model, .Scale = std::min(1.0f, size / std::max({sides.x, sides.y, sides.z}))};
+  Templates::Register(path, [held](Node& root) { held.AddTo(root); });
+  return {std::move(path)};
+}
+
+}  // namespace
+
+void RegisterGoodsTemplates(GoodsItem& goods, RecordFields& fields, const Json& slots) {
+  const Model& model = Models::Read(fields["Model"]);
+  goods.Icon = Sprite::OfModel(model.Name);
+
+  const Model& held = fields["HandModel"] ? Models::Read(fields["HandModel"]) : model;
+  const float size = fields["HandSize"] ? fields["HandSize"].Between(0.05f, 1.0f) : UsualHandSize;
+  goods.GoodsHandItem = RegisterHeld("Goods/Hand/" + goods.Title, held, size);
+  if (const Json pack = fields["Pack"]) {
+    goods.PackHandItem = RegisterHeld("Goods/Pack/" + goods.Title, Models::Read(pack), size);
+  }
+
+  // Fast-food materials go into machines and are never on display.
+  if (dynamic_cast<GoodsItem_Fastfood*>(&goods)) return;
+  const Json slot = slots[goods.PlaceName];
+  if (!slot) fields["PlaceName"].Fail(fmt::format("there is no kind of slot \"{}\"", goods.PlaceName));
+  goods.Prefab = RegisterDisplay("Goods/Display/" + goods.Title,
+                                 ArrangeDisplay(model, fields, slot.As<Vec3>(), goods.PlaceName == HangingPlace));
+}
+
+}  // namespace kelvaro

@@ -121,7 +121,7 @@ class CatalogueReader {
 
 const std::map<std::string, CatalogueReader::Maker>& CatalogueReader::Kinds() {
 #define KIND(Class) \
-  { #Class, &CatalogueReader::Make<Class> }
+  { #Class, &CatalogueReader::Make < Class> }
   static const std::map<std::string, Maker> Makers{
       KIND(GoodsItem),
       KIND(GoodsItem_Supermarket),

@@ -71,6 +71,14 @@ std::vector<PlacedModel> ArrangeDisplay(const Model& model, RecordFields& fields
   return units;
 }
 
+void TurnAbout(std::vector<PlacedModel>& units) {
+  const Quat halfTurn = Yaw(180);
+  for (PlacedModel& unit : units) {
+    unit.At = halfTurn * unit.At;
+    unit.Turn = halfTurn * unit.Turn;
+  }
+}
+
 Template RegisterDisplay(std::string path, std::vector<PlacedModel> units) {
   Templates::Register(path, [units = std::move(units)](Node& root) {
     auto& display = root.Add<PlacePoint_Item>();
@@ -104,8 +112,10 @@ void RegisterGoodsTemplates(GoodsItem& goods, RecordFields& fields, const Json& 
   if (dynamic_cast<GoodsItem_Fastfood*>(&goods)) return;
   const Json slot = slots[goods.PlaceName];
   if (!slot) fields["PlaceName"].Fail(fmt::format("there is no kind of slot \"{}\"", goods.PlaceName));
-  goods.Prefab = RegisterDisplay("Goods/Display/" + goods.Title,
-                                 ArrangeDisplay(model, fields, slot.As<Vec3>(), goods.PlaceName == HangingPlace));
+  std::vector<PlacedModel> units = ArrangeDisplay(model, fields, slot.As<Vec3>(), goods.PlaceName == HangingPlace);
+  // Clothing customers look along their slot's forward axis, so those slots point into the rack.
+  if (dynamic_cast<GoodsItem_ClothingShop*>(&goods)) TurnAbout(units);
+  goods.Prefab = RegisterDisplay("Goods/Display/" + goods.Title, std::move(units));
 }
 
 }  // namespace kelvaro

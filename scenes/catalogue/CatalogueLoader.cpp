@@ -74,8 +74,8 @@ class CatalogueReader {
     }
   }
 
-  void Read(FacilityItem_GameRoom& machine, RecordFields& fields) const {
-    ReadPlaceable(machine, fields);
+  void Read(FacilityItem_GameRoom& machine, RecordFields& fields) {
+    Read(static_cast<FacilityItem&>(machine), fields);
     machine.Profit = fields.Range("Profit", 0);
   }
 

@@ -40,9 +40,9 @@ Color PaintedColor(Json colour, const Context& context) {
 }
 
 std::string ShapeOf(const Json& part) {
-  static constexpr std::array<std::string_view, 21> Modifiers{
+  static constexpr std::array<std::string_view, 22> Modifiers{
       "at",    "turn", "scale", "color", "colors", "fade", "glow", "sides", "mirror", "repeat", "ring",
-      "joint", "slot", "round", "taper", "top",    "half", "arc",  "depth", "radius", "paint"};
+      "joint", "slot", "round", "taper", "top",    "half", "arc",  "depth", "radius", "paint",  "open"};
   std::string shape;
   for (const auto& [field, value] : part.Members()) {
     if (std::ranges::find(Modifiers, field) != Modifiers.end()) continue;

@@ -105,7 +105,13 @@ class ShapeReader {
 
   Surface Lathe(const Json& value) const {
     const auto outline = Points<Vec2>(value, 2);
-    return Turn(Shapes::Lathe(outline), std::ranges::max(outline, {}, [](Vec2 point) { return point.x; }).x);
+    const float radius = std::ranges::max(outline, {}, [](Vec2 point) { return point.x; }).x;
+    return Turn(Shapes::Lathe(outline, _part["open"].Or(false)), radius);
+  }
+
+  Surface Disc(const Json& value) const {
+    const float radius = Length(value);
+    return Turn(Shapes::Lathe({{radius, 0}, {0, 0}}, true), radius);
   }
 
   Surface Prism(const Json& value) const {
@@ -162,7 +168,7 @@ const std::map<std::string_view, Surface (ShapeReader::*)(const Json&) const> Re
     {"box", &ShapeReader::Box},       {"cylinder", &ShapeReader::Cylinder}, {"cone", &ShapeReader::Cone},
     {"sphere", &ShapeReader::Sphere}, {"capsule", &ShapeReader::Capsule},   {"torus", &ShapeReader::Torus},
     {"lathe", &ShapeReader::Lathe},   {"prism", &ShapeReader::Prism},       {"rod", &ShapeReader::Rod},
-    {"quad", &ShapeReader::Quad},
+    {"quad", &ShapeReader::Quad},     {"disc", &ShapeReader::Disc},
 };
 
 }  // namespace

@@ -228,8 +228,8 @@ Profile Arc(Vec2 center, Vec2 radii, float from, float to, int steps) {
   return arc;
 }
 
-Profile Lathe(std::vector<Vec2> outline) {
-  if (!IsZero(outline.front() - outline.back())) {
+Profile Lathe(std::vector<Vec2> outline, bool open) {
+  if (!open && !IsZero(outline.front() - outline.back())) {
     outline.insert(outline.begin(), {0, outline.front().y});
     outline.emplace_back(0, outline.back().y);
   }

@@ -26,8 +26,8 @@ Surface Revolve(const Profile& profile, int sides);
 
 /// Part of an ellipse between two angles in degrees, where 0 points away from the axis and 90 up.
 Profile Arc(Vec2 center, Vec2 radii, float from, float to, int steps);
-/// Closed at both ends; smooth at its gentle corners and sharp at the others.
-Profile Lathe(std::vector<Vec2> outline);
+/// Closed at both ends unless `open`; smooth at its gentle corners and sharp at the others.
+Profile Lathe(std::vector<Vec2> outline, bool open);
 Profile Cylinder(float bottom, float top, float height, float round);
 
 }  // namespace kelvaro::Shapes

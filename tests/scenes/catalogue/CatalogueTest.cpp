@@ -31,7 +31,6 @@ const Fields Shelf{{"Kind", R"("FacilityItem_Supermarket")"},
                    {"Gold", "100"},
                    {"PlaceNames", R"(["Grocery"])"}};
 
-/// An empty value leaves the field out.
 Fields With(const Fields& record, Fields changes) {
   changes.insert(record.begin(), record.end());
   return changes;
@@ -57,9 +56,7 @@ class CatalogueTest : public WorldTest {
     file.BeginList();
     for (const Fields& record : records) {
       file.BeginRecord();
-      for (const auto& [name, value] : record) {
-        if (!value.empty()) file.Key(name).Raw(value);
-      }
+      for (const auto& [name, value] : record) file.Key(name).Raw(value);
       file.EndRecord();
     }
     Data.Write("catalogue/items.json", file.EndList().Take());
@@ -81,8 +78,7 @@ TEST_F(CatalogueTest, GoodsAreNamedPricedAndDescribedWithTheFacilitiesThatTakeTh
 }
 
 TEST_F(CatalogueTest, AGameMachineIsListedOnlyUnderItsOwnKindAndDescribesItsTakings) {
-  const auto library =
-      Load({With(Shelf, {{"Kind", R"("FacilityItem_GameRoom")"}, {"Profit", "[20, 40]"}, {"PlaceNames", ""}})});
+  const auto library = Load({With(Shelf, {{"Kind", R"("FacilityItem_GameRoom")"}, {"Profit", "[20, 40]"}})});
   EXPECT_EQ(library->Find<DataObject_Item>("Shelf")->GetDes(), "20 to 40");
   EXPECT_EQ(library->Find<GoodsItem>("Shelf"), nullptr);
   EXPECT_EQ(library->OfKind<DataObject_Item>("FacilityItem_GameRoom").size(), 1U);

@@ -24,6 +24,8 @@ constexpr float Headway = 0.3f;
 constexpr float CrowdedReach = 1.5f;
 constexpr float PatienceAtStop = 0.2f;
 constexpr float PatiencePerMetre = 0.6f;
+/// Longer than turning round at full speed takes.
+constexpr float PatienceAlone = 3;
 constexpr float SettlingSeconds = 1;
 /// Elsewhere, it passes through the others for a while.
 constexpr float PatienceOnTheWay = 1;
@@ -92,7 +94,8 @@ void CrowdMember::WatchProgress(Vec3 moved) {
   if (shortOfStop < CrowdedReach) _cameClose = true;
   if (_cameClose) {
     _passing = 0;
-    if (_delay > PatienceAtStop + PatiencePerMetre * std::min(shortOfStop, CrowdedReach)) Stop(State::HeldUp);
+    const float patience = PatienceAtStop + PatiencePerMetre * std::min(shortOfStop, CrowdedReach);
+    if (_delay > (_neighbours.All().empty() ? PatienceAlone : patience)) Stop(State::HeldUp);
   } else if (_delay > PatienceOnTheWay) {
     // If even a ghost gets nowhere, the fault is the route's.
     if (_body.Ghost) _route.MarkStale();

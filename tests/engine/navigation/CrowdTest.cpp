@@ -84,6 +84,27 @@ TEST_F(CrowdTest, AgentsMayLeaveInTheThickOfIt) {
   EXPECT_TRUE(AllArrive(agents, 15));
 }
 
+TEST_F(CrowdTest, NobodyGetsStuckWhileTheFloorIsRefurnishedAtRandom) {
+  const auto anywhere = [] { return Vec3(Random::Range(-12.0f, 12.0f), 0, Random::Range(-12.0f, 12.0f)); };
+  Agents agents(60);
+  for (auto& agent : agents) agent = AddAgent(anywhere());
+  std::vector<Handle<BoxCollider>> furniture(50);
+
+  for (int round = 0; round < 4; ++round) {
+    for (PathAgent* agent : agents) {
+      agent->MaxSpeed = round % 2 == 0 ? 2 : 6;
+      agent->SetDestination(anywhere());
+    }
+    for (auto& piece : furniture) {
+      if (piece) Remove(*piece);
+      piece = AddObstacle(anywhere(), {Random::Range(0.3f, 3.0f), 1, 0.8f}, Random::Range(0.0f, 360.0f));
+      Frames(2);
+    }
+    ASSERT_TRUE(AllArrive(agents, 30)) << round;
+    for (const PathAgent* agent : agents) ASSERT_NEAR(agent->Position().y, 0, 0.001f);
+  }
+}
+
 TEST_F(CrowdTest, ElevenHundredAreAllServedAtOnceAndAllArrive) {
   AddWallWithDoor(3);
   const Agents agents = SendHeadOn(550, 38);

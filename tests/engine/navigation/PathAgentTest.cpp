@@ -48,6 +48,16 @@ TEST_F(PathAgentTest, WalksRoundCornersWithoutDawdlingAtAnySpeed) {
   }
 }
 
+TEST_F(PathAgentTest, TurningBackAtFullSpeedIsNotBeingHeldUp) {
+  PathAgent& agent = Send({-5, 0, 0}, {10, 0, 0});
+  agent.MaxSpeed = 6;
+  Play(1);
+  const Vec3 justBehind = agent.Position() - WorldRight * 0.1f;
+  agent.SetDestination(justBehind);
+  ASSERT_TRUE(Arrives(agent, 1));
+  EXPECT_THAT(agent.Position(), IsWithin(Close, justBehind));
+}
+
 TEST_F(PathAgentTest, MovesEvenlyBetweenPhysicsSteps) {
   PathAgent& agent = Send({-5, 0, 0}, {5, 0, 0});
   Play(1);

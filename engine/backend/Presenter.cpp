@@ -9,8 +9,13 @@ Presenter::Presenter() : _look(Look::Load()), _culler(_look), _list(_look), _mod
 void Presenter::Draw(Vec2i size) {
   const View view = Camera::Main ? View::Through(*Camera::Main, size) : View{.Size = size};
   _culler.Collect(view, _list);
+  _interface.Prepare(view);
   _models.PaintWorld(_list, _look.Sky);
+  _interface.Draw(CanvasLayer::World);
+  _interface.Draw(CanvasLayer::ThroughWalls);
   _models.PaintHand(_list);
+  _interface.Draw(CanvasLayer::Hand);
+  _interface.Draw(CanvasLayer::Screen);
 }
 
 }  // namespace kelvaro

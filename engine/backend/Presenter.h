@@ -1,6 +1,7 @@
 // Draws whole frames of the current world. Make it after the world's content is loaded, and end it before the world.
 #pragma once
 
+#include "engine/backend/InterfaceRenderer.h"
 #include "engine/backend/ModelPainter.h"
 #include "engine/graphics/drawing/Culler.h"
 
@@ -20,6 +21,7 @@ class Presenter {
   Culler _culler;
   DrawList _list;
   ModelPainter _models;
+  InterfaceRenderer _interface{_models};
 };
 
 }  // namespace kelvaro

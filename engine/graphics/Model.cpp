@@ -1,26 +1,14 @@
 #include "engine/graphics/Model.h"
 
 #include <algorithm>
-#include <charconv>
 
 #include "engine/core/Templates.h"
 #include "engine/data/ContentFiles.h"
+#include "engine/graphics/HexColor.h"
 #include "engine/graphics/ModelRenderer.h"
 #include "engine/graphics/modelling/ModelBuilder.h"
 
 namespace kelvaro {
-namespace {
-
-std::optional<Color> ParseHex(std::string text) {
-  if (text.size() == 7) text += "ff";
-  if (text.size() != 9 || text[0] != '#') return std::nullopt;
-  std::uint32_t bits = 0;
-  const char* end = text.data() + text.size();
-  if (std::from_chars(text.data() + 1, end, bits, 16).ptr != end) return std::nullopt;
-  return Color(bits >> 24, bits >> 16 & 255, bits >> 8 & 255, bits & 255) / 255.0f;
-}
-
-}  // namespace
 
 int Model::FindJoint(std::string_view name) const {
   const auto joint = std::ranges::find(Joints, name, &Joint::Name);
@@ -86,7 +74,7 @@ const Model& Models::Read(const Json& name) {
 Color Models::ReadColor(const Json& color) {
   const auto text = color.As<std::string>();
   if (const auto named = Get()._palette.find(text); named != Get()._palette.end()) return named->second;
-  const std::optional<Color> parsed = ParseHex(text);
+  const std::optional<Color> parsed = ParseHexColor(text);
   if (!parsed) color.Fail("expected a colour of the palette, #rrggbb or #rrggbbaa, not " + text);
   return *parsed;
 }

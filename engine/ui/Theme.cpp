@@ -55,7 +55,8 @@ Color Theme::ReadColor(const Json& json, Color fallback) const {
 }
 
 ShapeStyle Theme::ReadShape(const Json& json) const {
-  json.AllowOnly({"Radius", "Top", "Bottom", "Border", "BorderColor", "Lip", "LipColor", "Shadow", "ShadowDrop", "ShadowColor"});
+  json.AllowOnly(
+      {"Radius", "Top", "Bottom", "Border", "BorderColor", "Lip", "LipColor", "Shadow", "ShadowDrop", "ShadowColor"});
   const auto length = [&](const char* key) { return json[key] ? json[key].Between(0.0f, 1000.0f) : 0.0f; };
   const Color top = ReadColor(json["Top"], Color(1));
   return {.Radius = length("Radius"),

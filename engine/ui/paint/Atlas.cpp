@@ -15,7 +15,8 @@ Bitmap Framed(const Bitmap& picture) {
   for (int y = 0; y < picture.Height; ++y) {
     std::uint8_t* to = &framed.Pixels[std::size_t{4} * ((y + 1) * framed.Width + 1)];
     for (int x = 0; x < picture.Width; ++x, from += 4, to += 4) {
-      for (int channel = 0; channel < 3; ++channel) to[channel] = static_cast<std::uint8_t>(from[channel] * from[3] / 255);
+      for (int channel = 0; channel < 3; ++channel)
+        to[channel] = static_cast<std::uint8_t>(from[channel] * from[3] / 255);
       to[3] = from[3];
     }
   }

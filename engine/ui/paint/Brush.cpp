@@ -65,7 +65,9 @@ void Brush::Picture(const Sprite& sprite, const Rect& area, Color tint) const {
 
 void Brush::Shape(const ShapeStyle& style, const Rect& area, Color tint) const {
   if (area.IsEmpty() || !Reaches(area.Grown(style.Shadow + style.ShadowDrop))) return;
-  const auto pixels = [&](float units) { return static_cast<int>(std::min(units * _surface->PixelsPerUnit, LargestRadius)); };
+  const auto pixels = [&](float units) {
+    return static_cast<int>(std::min(units * _surface->PixelsPerUnit, LargestRadius));
+  };
   const Rect face{area.Min + Vec2(0, std::min(style.Lip, area.Size().y / 2)), area.Max};
   const float radius = std::min({style.Radius, face.Size().x / 2, face.Size().y / 2});
 
@@ -93,7 +95,9 @@ void Brush::Box(const Rect& area, const CornerStyle& corner, Color top, Color bo
   const Vec2 inset = glm::min(area.Size() / 2.0f, static_cast<float>(corner.Inside()) * pixel);
   const std::array<Vec2, 4> cuts{outer.Min, area.Min + inset, area.Max - inset, outer.Max};
   const std::array<Vec2, 4> texels{stamp.Min, stamp.Max - 1.0f, stamp.Max - 1.0f, stamp.Min};
-  const auto tintAt = [&](std::size_t row) { return glm::mix(bottom, top, (cuts[row].y - outer.Min.y) / outer.Size().y); };
+  const auto tintAt = [&](std::size_t row) {
+    return glm::mix(bottom, top, (cuts[row].y - outer.Min.y) / outer.Size().y);
+  };
 
   // The middle of a ring is clear, and that of a shadow lies hidden under its box.
   const bool hollow = corner.Ring > 0 || corner.Blur > 0;
@@ -101,7 +105,8 @@ void Brush::Box(const Rect& area, const CornerStyle& corner, Color top, Color bo
     for (std::size_t column = 0; column < 3; ++column) {
       if (hollow && row == 1 && column == 1) continue;
       Quad({{cuts[column].x, cuts[row].y}, {cuts[column + 1].x, cuts[row + 1].y}},
-           {{texels[column].x, texels[row + 1].y}, {texels[column + 1].x, texels[row].y}}, tintAt(row + 1), tintAt(row));
+           {{texels[column].x, texels[row + 1].y}, {texels[column + 1].x, texels[row].y}}, tintAt(row + 1),
+           tintAt(row));
     }
   }
 }

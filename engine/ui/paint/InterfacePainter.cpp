@@ -4,6 +4,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/graphics/ModelRenderer.h"
 #include "engine/ui/paint/PaintCanvas.h"
 
 namespace kelvaro {
@@ -25,9 +26,15 @@ bool IsOutOfSight(const Mat4& canvasToClip, Vec2 size) {
   return glm::any(allOutside);
 }
 
+CanvasLayer LayerOf(const Canvas& canvas) {
+  const ModelRenderer* carrier = canvas.GetNode().FindInParents<ModelRenderer>();
+  if (carrier && carrier->InHand) return CanvasLayer::Hand;
+  return canvas.ThroughWalls ? CanvasLayer::ThroughWalls : CanvasLayer::World;
+}
+
 }  // namespace
 
-const InterfaceQuads& InterfacePainter::Paint(const std::optional<InterfaceView>& view) {
+void InterfacePainter::Paint(const View& view) {
   PaintAll(view);
   // A full atlas mostly holds what is no longer shown. Only if one frame fills it does it have to grow.
   for (const int side : {Sheet().Side(), LargestAtlas}) {
@@ -35,36 +42,31 @@ const InterfaceQuads& InterfacePainter::Paint(const std::optional<InterfaceView>
     _stamps.Reset(side);
     PaintAll(view);
   }
-  return _quads;
 }
 
-void InterfacePainter::PaintAll(const std::optional<InterfaceView>& view) {
-  _quads.Vertices.clear();
-  if (view) PaintWorld(*view, false);
-  _quads.ThroughWallsFrom = _quads.Vertices.size();
-  if (view) PaintWorld(*view, true);
-  _quads.ScreenFrom = _quads.Vertices.size();
+void InterfacePainter::PaintAll(const View& view) {
+  for (auto& layer : _layers) layer.clear();
+  PaintWorld(view);
 
   const float scale = Canvas::PixelsPerUnit();
-  const Surface screen{_stamps, _quads.Vertices, glm::scale(Mat4(1), Vec3(scale)), scale, true};
+  const Surface screen{_stamps, Layer(CanvasLayer::Screen), glm::scale(Mat4(1), Vec3(scale)), scale, true};
   for (const Canvas* canvas : Canvas::OnScreen()) {
     Log::Guard("painting", [&] { PaintCanvas(*canvas, screen); });
   }
 }
 
-void InterfacePainter::PaintWorld(const InterfaceView& view, bool throughWalls) {
+void InterfacePainter::PaintWorld(const View& view) {
   const auto distance = [&](const Canvas* canvas) { return glm::distance(canvas->Position(), view.Eye); };
   std::vector<const Canvas*> canvases = Canvas::InTheWorld();
-  std::erase_if(canvases, [&](const Canvas* canvas) {
-    return canvas->ThroughWalls != throughWalls || distance(canvas) > canvas->ViewDistance;
-  });
+  std::erase_if(canvases, [&](const Canvas* canvas) { return distance(canvas) > canvas->ViewDistance; });
   std::ranges::stable_sort(canvases, std::greater(), distance);
+  const Mat4 worldToClip = view.Matrix();
   for (const Canvas* canvas : canvases) {
-    Log::Guard("painting", [&] { PaintInWorld(*canvas, view); });
+    Log::Guard("painting", [&] { PaintInWorld(*canvas, view, worldToClip); });
   }
 }
 
-void InterfacePainter::PaintInWorld(const Canvas& canvas, const InterfaceView& view) {
+void InterfacePainter::PaintInWorld(const Canvas& canvas, const View& view, const Mat4& worldToClip) {
   const Node& node = canvas.GetNode();
   const Vec3 toEye = view.Eye - node.Position();
   const bool fromFront = glm::dot(toEye, node.Forward()) > 0;
@@ -73,10 +75,10 @@ void InterfacePainter::PaintInWorld(const Canvas& canvas, const InterfaceView& v
   // Seen from the front, the node's +x axis points to the reader's left.
   const Mat4 scaled = glm::scale(node.Matrix(), Vec3(fromFront ? -1 : 1, 1, 1) / canvas.UnitsPerMetre);
   const Mat4 placement = glm::translate(scaled, Vec3(-canvas.WorldSize / 2.0f, 0));
-  const float detail = glm::length(Vec3(placement[1])) * view.PixelsPerMetre / glm::length(toEye);
-  if (!(detail > 0) || IsOutOfSight(view.WorldToClip * placement, canvas.WorldSize)) return;
+  const float detail = glm::length(Vec3(placement[1])) * view.PixelsPerMetre() / glm::length(toEye);
+  if (!(detail > 0) || IsOutOfSight(worldToClip * placement, canvas.WorldSize)) return;
   const float pixelsPerUnit = std::min(std::exp2(std::round(std::log2(detail * Sharpening))), FinestDetail);
-  PaintCanvas(canvas, {_stamps, _quads.Vertices, placement, pixelsPerUnit, false});
+  PaintCanvas(canvas, {_stamps, Layer(LayerOf(canvas)), placement, pixelsPerUnit, false});
 }
 
 }  // namespace kelvaro

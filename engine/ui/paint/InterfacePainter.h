@@ -1,46 +1,39 @@
-// Paints every canvas into one list of quads and one atlas, for a backend to draw.
+// Paints every canvas into quads and one atlas, for a backend to draw.
 #pragma once
 
-#include <optional>
+#include <array>
 #include <vector>
 
+#include "engine/graphics/drawing/View.h"
 #include "engine/ui/paint/Brush.h"
 
 namespace kelvaro {
 
 class Canvas;
 
-/// How the world is seen.
-struct InterfaceView {
-  Mat4 WorldToClip;
-  Vec3 Eye;
-  /// The size on the screen of a metre that is a metre away.
-  float PixelsPerMetre;
-};
-
-/// Quads in three runs: in the world, in the world and over all of it, and on the screen.
-/// Those on the screen are in pixels from its bottom left corner.
-struct InterfaceQuads {
-  std::vector<InterfaceVertex> Vertices;
-  std::size_t ThroughWallsFrom = 0;
-  std::size_t ScreenFrom = 0;
-};
+/// In the order they are drawn. A canvas below a model that is in hand is in hand too.
+enum class CanvasLayer { World, ThroughWalls, Hand, Screen };
 
 class InterfacePainter {
  public:
-  explicit InterfacePainter(ModelPainter paintModel) : _stamps(std::move(paintModel)) {}
+  explicit InterfacePainter(IconMaker makeIcon) : _stamps(std::move(makeIcon)) {}
 
-  /// Without a view, only the screen's canvases are painted.
-  const InterfaceQuads& Paint(const std::optional<InterfaceView>& view);
+  void Paint(const View& view);
+
+  /// Four vertices to a quad: in the world's space, or for the screen in pixels from its bottom left corner.
+  const std::vector<InterfaceVertex>& Vertices(CanvasLayer layer) const {
+    return _layers[static_cast<std::size_t>(layer)];
+  }
   Atlas& Sheet() { return _stamps.Sheet(); }
 
  private:
-  void PaintAll(const std::optional<InterfaceView>& view);
-  void PaintWorld(const InterfaceView& view, bool throughWalls);
-  void PaintInWorld(const Canvas& canvas, const InterfaceView& view);
+  std::vector<InterfaceVertex>& Layer(CanvasLayer layer) { return _layers[static_cast<std::size_t>(layer)]; }
+  void PaintAll(const View& view);
+  void PaintWorld(const View& view);
+  void PaintInWorld(const Canvas& canvas, const View& view, const Mat4& worldToClip);
 
   Stamps _stamps;
-  InterfaceQuads _quads;
+  std::array<std::vector<InterfaceVertex>, 4> _layers;
 };
 
 }  // namespace kelvaro

@@ -13,13 +13,20 @@ constexpr float BarWidth = 10;
 constexpr float ShortestBar = 60;
 constexpr float KeyCapHeight = 40;
 constexpr float KeyCapFontSize = 24;
+/// As a share of the button's size: on the rim of a round one.
+constexpr float KeyCapInset = 0.12f;
 
 std::string KeyName(Key key) {
   switch (key) {
-    case Key::Tab: return "Tab";
-    case Key::Enter: return "Enter";
-    case Key::Escape: return "Esc";
-    default: return key >= Key::A && key < Key::Delete ? std::string(1, static_cast<char>(std::toupper(static_cast<int>(key)))) : "";
+    case Key::Tab:
+      return "Tab";
+    case Key::Enter:
+      return "Enter";
+    case Key::Escape:
+      return "Esc";
+    default:
+      return key >= Key::A && key < Key::Delete ? std::string(1, static_cast<char>(std::toupper(static_cast<int>(key))))
+                                                : "";
   }
 }
 
@@ -31,7 +38,8 @@ void PaintKeyCap(const Brush& brush, Key key, Vec2 buttonSize) {
   name.FontSize = KeyCapFontSize;
   name.Style = FontStyle::Bold;
   const float width = std::max(KeyCapHeight, name.WantedSize(Label::Unbounded).x + KeyCapHeight / 2);
-  const Rect cap = Rect::Around({KeyCapHeight / 3, buttonSize.y - KeyCapHeight / 4}, {width, KeyCapHeight});
+  const float inset = std::min(buttonSize.x, buttonSize.y) * KeyCapInset;
+  const Rect cap = Rect::Around({inset, buttonSize.y - inset}, {width, KeyCapHeight});
   brush.Shape(Theme::Shape("KeyCap"), cap, Color(1));
   PaintText(brush, name, cap);
 }

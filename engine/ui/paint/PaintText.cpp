@@ -56,7 +56,8 @@ void PaintLine(const Brush& brush, const Label& label, const TextLayout::Line& l
   PaintLetters(brush, line, start, fontSize, style, label.Tint);
   PaintPictures(brush, line, start, fontSize, label.Tint.a);
   if (label.Has(FontStyle::Strikethrough)) {
-    brush.Shape({}, Rect::Around(start + Vec2(line.Width / 2, 0), {line.Width, fontSize * StrokeThickness}), label.Tint);
+    brush.Shape({}, Rect::Around(start + Vec2(line.Width / 2, 0), {line.Width, fontSize * StrokeThickness}),
+                label.Tint);
   }
 }
 
@@ -68,7 +69,8 @@ void PaintText(const Brush& brush, const Label& label, const Rect& area) {
   const float top = area.Max.y - (area.Size().y - layout.Size.y) * (1 - label.Alignment.y);
   float middle = top - layout.FontSize * TextLayout::LineHeight / 2;
   for (const TextLayout::Line& line : layout.Lines) {
-    PaintLine(brush, label, line, {area.Min.x + (area.Size().x - line.Width) * label.Alignment.x, middle}, layout.FontSize);
+    PaintLine(brush, label, line, {area.Min.x + (area.Size().x - line.Width) * label.Alignment.x, middle},
+              layout.FontSize);
     middle -= layout.FontSize * TextLayout::LinePitch;
   }
 }

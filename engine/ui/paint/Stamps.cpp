@@ -43,7 +43,8 @@ Bitmap DrawCorner(const CornerStyle& style) {
   for (int y = 0; y < side; ++y) {
     for (int x = 0; x < side; ++x) {
       const float coverage = Coverage(style, Vec2(x - style.Outside(), y - style.Outside()) + 0.5f);
-      corner.Pixels.insert(corner.Pixels.end(), {255, 255, 255, static_cast<std::uint8_t>(std::lround(coverage * 255))});
+      corner.Pixels.insert(corner.Pixels.end(),
+                           {255, 255, 255, static_cast<std::uint8_t>(std::lround(coverage * 255))});
     }
   }
   return corner;
@@ -92,7 +93,7 @@ const Bitmap& Stamps::Original(const Sprite& sprite, int pixels) {
 
 Bitmap Stamps::MakeOriginal(const Sprite& sprite, int pixels) const {
   const std::string name = sprite.Name.substr(sprite.Name.find(':') + 1);
-  if (sprite.Name.starts_with("model:")) return _paintModel(name, pixels);
+  if (sprite.Name.starts_with("model:")) return _makeIcon(name, pixels);
   if (sprite.Name.starts_with("file:")) return Bitmap::Load(ContentFiles::Folder() / "pictures" / name);
   Bitmap emoji = Fonts::Get().Emoji(DecodeUtf8(name)[0]);
   if (emoji.Pixels.empty()) throw DataError("the emoji font has no such picture");

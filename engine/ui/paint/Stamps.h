@@ -14,7 +14,7 @@
 namespace kelvaro {
 
 /// Renders a model into a square picture of so many pixels.
-using ModelPainter = std::function<Bitmap(const std::string& model, int pixels)>;
+using IconMaker = std::function<Bitmap(const std::string& model, int pixels)>;
 
 /// The corner of a rounded box, in pixels.
 struct CornerStyle {
@@ -36,7 +36,7 @@ class Stamps {
     Vec2 Corner;
   };
 
-  explicit Stamps(ModelPainter paintModel) : _paintModel(std::move(paintModel)) {}
+  explicit Stamps(IconMaker makeIcon) : _makeIcon(std::move(makeIcon)) {}
 
   const Glyph& Letter(char32_t character, const GlyphStyle& style);
   /// At about `pixels` along its longer side. Empty, after one line in the log, if it cannot be had.
@@ -53,7 +53,7 @@ class Stamps {
   const Bitmap& Original(const Sprite& sprite, int pixels);
   Bitmap MakeOriginal(const Sprite& sprite, int pixels) const;
 
-  ModelPainter _paintModel;
+  IconMaker _makeIcon;
   Atlas _atlas{FirstSide};
   std::unordered_map<std::uint64_t, Glyph> _glyphs;
   std::map<std::pair<std::string, int>, Rect> _pictures;

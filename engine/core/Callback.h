@@ -34,6 +34,8 @@ class Callback {
 
   explicit operator bool() const { return _function && (!_owned || _owner); }
 
+  const Object* GetOwner() const { return _owner; }
+
   void operator()(Args... args) const {
     if (*this) _function(args...);
   }
@@ -58,6 +60,10 @@ class EventList : public Object {
   template <class Owner, class Function>
   void Add(Owner owner, Function function) {
     Add(Callback<Args...>(owner, std::move(function)));
+  }
+
+  void Remove(const Object* owner) {
+    std::erase_if(_listeners, [&](const auto& known) { return known.GetOwner() == owner; });
   }
 
   void RemoveAll() { _listeners.clear(); }

@@ -1,0 +1,154 @@
+// Starting, saving, loading and leaving a game.
+#include "engine/core/Application.h"
+#include "engine/core/Scenes.h"
+#include "engine/core/Time.h"
+#include "engine/data/SaveStore.h"
+#include "engine/navigation/PathGraph.h"
+#include "engine/physics/Physics.h"
+#include "game/Layers.h"
+#include "game/SceneIndex.h"
+#include "game/Scripts/Audio/MusicAudioSource.h"
+#include "game/Scripts/Manager/ExpressageManager.h"
+#include "game/Scripts/Manager/GameManager.h"
+#include "game/Scripts/Manager/OfflineGold.h"
+#include "game/Scripts/Manager/SaveManager.h"
+#include "game/Scripts/Manager/UIManager.h"
+#include "game/Scripts/SaveObjectClass/Player.h"
+
+namespace kelvaro {
+namespace {
+
+constexpr int FrameRateCap = 90;
+constexpr float StartDelay = 1;
+constexpr float CoverFadeTime = 0.2f;
+constexpr float AutosaveInterval = 1;
+/// A saved position counts only with a floor this near below it; anywhere else the player would fall for ever.
+constexpr float FarthestAboveFloor = 3;
+
+Vec3 ReadStandingPlace(const Json& json) {
+  const Vec3 position = SaveValue::Read<Vec3>(json);
+  if (std::abs(position.y) > FarthestAboveFloor ||
+      !Physics::Raycast(position + WorldUp, -WorldUp, FarthestAboveFloor + 1, MaskOf(Layers::Floor))) {
+    json.Fail("is outside the store");
+  }
+  return position;
+}
+
+}  // namespace
+
+void GameManager::OnCreate() {
+  Instance = this;
+  Application::Get().KeepScreenAwake = true;
+}
+
+void GameManager::OnStart() {
+  Application::Get().TargetFrameRate = FrameRateCap;
+  Start(StartGame());
+}
+
+Routine GameManager::StartGame() {
+  co_await Seconds(StartDelay);
+  if (SaveStore::CacheFile()) Load();
+  UIManager::Instance->CloseGamePlayCanvas();
+  co_await Seconds(CoverFadeTime);
+  OnPlay();
+}
+
+void GameManager::OnPlay() {
+  PublishGold();
+  PublishTime();
+  IsGamePlay = true;
+  if (PathGraph::Active) PathGraph::Active->Scan();
+  MusicAudioSource::instance->audioSource->Play();
+
+  _maySave = !_left;
+  if (!std::exchange(_autosaving, true)) Start(SaveIEnumerator());
+}
+
+Routine GameManager::SaveIEnumerator() {
+  while (true) {
+    co_await Seconds(AutosaveInterval);
+    if (!OfflineGold::instance->UI->ActiveSelf()) Save();
+  }
+}
+
+void GameManager::Save() {
+  if (!_maySave) return;
+  SaveStore::Save("Versions", Versions);
+  SaveStore::Save("NewItem", NewItem);
+  SaveStore::Save("Gold", Gold);
+  SaveStore::Save("Expenditure", Expenditure);
+  SaveStore::Save("Income", Income);
+  SaveStore::Save("Year", Year);
+  SaveStore::Save("Month", Month);
+  SaveStore::Save("Day", Day);
+  SaveStore::Save("Hour", Hour);
+  SaveStore::Save("Minute", Minute);
+
+  const Player& player = *Player::Instance;
+  SaveStore::Save("PlayerPosition", player.Position());
+  SaveStore::Save("PlayerRotation", player._CameraController->Angles());
+  SaveStore::Save("CameraDb", player._CameraMouseInput->TouchPadSpeed);
+
+  if (SaveObjectRoot) SaveManager::SaveObjects("MainSaveObject", *SaveObjectRoot);
+  for (const auto& shop : AllShops()) shop->SaveFile();
+  ExpressageManager::Instance->Save();
+  OfflineGold::instance->Save();
+  SaveStore::Commit();
+}
+
+void GameManager::Load() {
+  LoadFigures();
+  LoadPlayer();
+  if (SaveObjectRoot) {
+    SaveObjectRoot->DestroyChildren();
+    SaveManager::LoadObjects("MainSaveObject", *SaveObjectRoot);
+  }
+  for (const auto& shop : AllShops()) shop->LoadFile();
+  ExpressageManager::Instance->Load();
+  OfflineGold::instance->Load();
+
+  _maySave = !_left;
+  PublishGold();
+  PublishTime();
+}
+
+void GameManager::LoadFigures() {
+  if (SaveStore::Load<float>("Versions") >= Versions) NewItem = SaveStore::Load("NewItem", NewItem);
+  Gold = SaveStore::Load("Gold", Gold);
+  Expenditure = SaveStore::Load("Expenditure", Expenditure);
+  Income = SaveStore::Load("Income", Income);
+  Year = SaveStore::Load("Year", Year, 0, std::numeric_limits<int>::max());
+  Month = SaveStore::Load("Month", Month, 1, 12);
+  Day = SaveStore::Load("Day", Day, 0, 30);
+  Hour = SaveStore::Load("Hour", Hour, 0, 23);
+  Minute = SaveStore::Load("Minute", Minute, 0, 59);
+}
+
+void GameManager::LoadPlayer() {
+  Player& player = *Player::Instance;
+  if (const auto angles = SaveStore::Load<Vec2>("PlayerRotation")) player.SetRotation(angles->x, angles->y);
+  if (const auto at = SaveStore::LoadWith("PlayerPosition", ReadStandingPlace)) player.SetPosition(at->x, at->y, at->z);
+  float& sensitivity = player._CameraMouseInput->TouchPadSpeed;
+  sensitivity = SaveStore::Load("CameraDb", sensitivity, CameraMouseInput::SlowestLook, CameraMouseInput::FastestLook);
+}
+
+void GameManager::Logout() {
+  Save();
+  LeaveForMenu();
+}
+
+void GameManager::Restart() {
+  SaveStore::DeleteFile();
+  LeaveForMenu();
+}
+
+void GameManager::LeaveForMenu() {
+  StopRoutines();
+  _left = true;
+  _maySave = false;
+  Scenes::Load(SceneIndex::Menu);
+  Time::SetScale(1);
+}
+
+}  // namespace kelvaro

@@ -1,0 +1,38 @@
+// A box of goods, of materials or with a facility in it, lying in the store or held by the player.
+#pragma once
+
+#include "engine/core/Templates.h"
+#include "engine/ui/Image.h"
+#include "game/Scripts/SaveObjectClass/SaveObjectClass.h"
+
+namespace kelvaro {
+
+class PackageBox : public SaveObjectClass {
+ public:
+  /// The catalogue title of what is inside; empty for an emptied box.
+  std::string PackageName;
+  int Quantity = -1;
+  /// The courier brought it, so it stays as an empty box when its last unit is used.
+  bool IsFirst = false;
+  Template PackageBoxNullPlace;
+  Handle<Node> UICanvasRoot;
+  Handle<Image> Icon_1;
+  Handle<Image> Icon_2;
+  /// Seconds since the last check for a fall.
+  float time = 0;
+
+  /// A new box under the world's root.
+  static PackageBox& Create(std::string title, int quantity, Vec3 position, Quat rotation);
+
+  Tolvo::SaveObject GetSaveData() override;
+  void LoadSaveData(const std::string& uiid, const std::string& info) override;
+  /// Shows the icons of what is inside.
+  void Initialize() override;
+  /// Takes the box into the player's hand.
+  void Open();
+
+ private:
+  void Update() override;
+};
+
+}  // namespace kelvaro

@@ -1,0 +1,49 @@
+// The base of everything that the save file keeps in the store.
+#pragma once
+
+#include <string>
+
+#include "engine/core/Node.h"
+#include "game/Scripts/TolvoCore.h"
+
+namespace kelvaro {
+
+class SaveObjectClass : public Component {
+ public:
+  bool AutoInitialize = false;
+  /// A ULID, given when the object starts without one.
+  std::string UIID;
+  /// The template's path under "Prefabs/". Its last part is the catalogue title. Empty means never saved.
+  std::string ResourceName;
+  /// The footprint over which the path graph is refreshed; zero for none.
+  Vec2 _UpdateGraphSize{0};
+
+  virtual Tolvo::SaveObject GetSaveData();
+  /// Called on a new copy of the template, in its saved place, before it starts.
+  virtual void LoadSaveData(const std::string& uiid, const std::string& info);
+  virtual void Initialize() {}
+  virtual void NewDay() {}
+  /// Turns the object back into a box.
+  virtual void Dismantle();
+
+  /// A point within `radius` of the object, at its height.
+  Vec3 PickRandomPoint(float radius) const;
+
+ protected:
+  void OnStart() override;
+
+  /// The base record with the object's own state.
+  Tolvo::SaveObject RecordWith(std::string info);
+  /// Logs the one line for a saved state that could be read only in part, or not at all.
+  void ReportDamagedInfo() const;
+
+  /// Hands each entry of the JSON list `info` that has a place among `count` to `take`, which throws `DataError`
+  /// to refuse one. The rest are still read.
+  void ReadInfoList(const std::string& info, std::size_t count,
+                    const std::function<void(std::size_t index, const Json& entry)>& take) const;
+
+ private:
+  void RefreshGraph() const;
+};
+
+}  // namespace kelvaro

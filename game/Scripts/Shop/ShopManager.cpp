@@ -1,0 +1,39 @@
+#include "game/Scripts/Shop/ShopManager.h"
+
+#include "engine/core/Tween.h"
+#include "game/Scripts/Manager/SaveManager.h"
+
+namespace kelvaro {
+namespace {
+
+constexpr float DoorTravel = 10;
+constexpr float DoorTime = 1;
+
+}  // namespace
+
+void ShopManager::SaveFile() const {
+  SaveStore::Save(FileName + "Signed", IsSigned);
+  SaveStore::Save(FileName + "HalfOtherCost", IsHalfOtherCost);
+  if (SaveObjectRoot) SaveManager::SaveObjects(FileName + "SaveObject", *SaveObjectRoot);
+}
+
+void ShopManager::LoadFile() {
+  IsSigned = SaveStore::Load(FileName + "Signed", IsSigned);
+  if (IsSigned && Door) RemoveDoor();
+  IsHalfOtherCost = SaveStore::Load(FileName + "HalfOtherCost", IsHalfOtherCost);
+  if (SaveObjectRoot) SaveManager::LoadObjects(FileName + "SaveObject", *SaveObjectRoot);
+}
+
+void ShopManager::OpenDoor() {
+  if (!Door) return;
+  Vec3 away = Door->LocalPosition();
+  away.y = Door->Name == "Mode" ? -DoorTravel : DoorTravel;
+  Tweens::LocalMove(*Door, away, DoorTime).OnComplete({this, &ShopManager::RemoveDoor});
+}
+
+void ShopManager::RemoveDoor() {
+  Door->SetActive(false);
+  DoorGraphUpdateScene->Apply();
+}
+
+}  // namespace kelvaro

@@ -1,6 +1,6 @@
 #include "game/Scripts/Events/OnAdvertisingTimeFarme.h"
 
-#include "engine/ui/UiTweens.h"
+#include "engine/ui/WidgetTweens.h"
 
 namespace kelvaro {
 namespace {

@@ -1,6 +1,6 @@
 #include "game/Scripts/Events/OnClientInfoEvent_Frame.h"
 
-#include "engine/ui/UiTweens.h"
+#include "engine/ui/WidgetTweens.h"
 #include "game/Scripts/TolvoCore.h"
 
 namespace kelvaro {

@@ -1,7 +1,7 @@
 #include "game/Scripts/Manager/UIManager.h"
 
 #include "engine/core/Random.h"
-#include "engine/ui/UiTweens.h"
+#include "engine/ui/WidgetTweens.h"
 
 namespace kelvaro {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/graphics/Camera.h"
-#include "engine/ui/UiTweens.h"
+#include "engine/ui/WidgetTweens.h"
 #include "game/Scripts/Manager/AudioManager.h"
 
 namespace kelvaro {

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "engine/ui/UiTweens.h"
+#include "engine/ui/WidgetTweens.h"
 
 namespace kelvaro {
 namespace {

@@ -10,20 +10,21 @@
 
 namespace kelvaro {
 
-class WorldTest : public testing::Test {
+/// Plays frames of whichever world is current.
+class FrameTest : public testing::Test {
  protected:
   /// One physics step long, so that frames and steps are easy to count.
   static constexpr float FrameTime = Time::FixedDelta;
 
-  void Frames(int count) {
-    for (int i = 0; i < count; ++i) TheWorld.Frame(FrameTime);
+  static void Frames(int count) {
+    for (int i = 0; i < count; ++i) World::Current().Frame(FrameTime);
   }
 
-  void Play(float seconds) { Frames(static_cast<int>(std::lround(seconds / FrameTime))); }
+  static void Play(float seconds) { Frames(static_cast<int>(std::lround(seconds / FrameTime))); }
 
   /// False if `seconds` pass first.
   template <class Condition>
-  bool PlayUntil(Condition done, float seconds) {
+  static bool PlayUntil(Condition done, float seconds) {
     for (float played = 0; played < seconds && !done(); played += FrameTime) Frames(1);
     return done();
   }
@@ -36,6 +37,10 @@ class WorldTest : public testing::Test {
   }
 
   TempFolder Data;
+};
+
+class WorldTest : public FrameTest {
+ protected:
   World TheWorld{{.DataPath = Data.Path()}};
 };
 

@@ -1,0 +1,65 @@
+#include "scenes/store/PlayerRig.h"
+
+#include "engine/graphics/Camera.h"
+#include "game/Layers.h"
+#include "game/Scripts/Interact/InteractPlayer.h"
+
+namespace kelvaro {
+namespace {
+
+void AddHeldThings(InteractPlayer& hands) {
+  Node& box = hands.GetNode().AddChild("HeldBox");
+  hands.PackageBoxInfo = box;
+  hands.PackageBoxInfo_Box = box.AddChild("Full");
+  hands.PackageBoxInfo_NullBox = box.AddChild("Empty");
+  hands.PackageBoxInfo_Icon = box.AddChild("Icon").Add<Image>();
+  hands.PackageBoxInfo_QuantityText = box.AddChild("Quantity").Add<Label>();
+  hands.PackageBoxInfo_Localized_PCS = {"Unit.Pieces"};
+
+  Node& plate = hands.GetNode().AddChild("Plate");
+  plate.SetActive(false);
+  hands._FoodPlate = plate;
+  hands._FoodPlate_Food1 = plate.AddChild("Drink");
+  hands._FoodPlate_Food2 = plate.AddChild("Fries");
+  hands._FoodPlate_Food3 = plate.AddChild("Burger");
+  hands._FoodPlateHandItem = {"Tools/PlaceGoodsPlate"};
+}
+
+}  // namespace
+
+Player& BuildPlayer(Node& scene, const PlayerTuning& tuning, Vec3 position, float heading) {
+  Node& body = scene.AddChild("Player", position);
+  Node& view = body.AddChild("View", WorldUp * tuning.EyeHeight);
+  view.Add<Camera>();
+
+  auto& look = view.Add<CameraMouseInput>();
+  auto& move = body.Add<CharacterKeyboardInput>();
+  look.IsMobile = move.IsMobile = !Input::IsDesktop();
+  look.mouseInputMultiplier = tuning.MouseSensitivity;
+
+  auto& camera = view.Add<CameraController>();
+  camera.Input = look;
+  camera.SetRotationAngles(0, heading);
+
+  auto& walker = body.Add<AdvancedWalkerController>();
+  walker.Input = move;
+  walker.View = view;
+  walker.CollidesWith = Layers::StopsPlayer;
+  walker.MovementSpeed = tuning.WalkSpeed;
+
+  auto& hands = view.Add<InteractPlayer>();
+  hands.Distance = tuning.Reach;
+  hands._LayerMask = Layers::Lookable;
+  hands._CameraMouseInput = look;
+  hands._CharacterKeyboardInput = move;
+  AddHeldThings(hands);
+
+  auto& player = body.Add<Player>();
+  player._InteractPlayer = hands;
+  player._CameraController = camera;
+  player._CameraMouseInput = look;
+  player._AdvancedWalkerController = walker;
+  return player;
+}
+
+}  // namespace kelvaro

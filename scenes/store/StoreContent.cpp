@@ -1,0 +1,32 @@
+#include "scenes/store/StoreContent.h"
+
+#include "engine/data/ContentFiles.h"
+#include "scenes/catalogue/CatalogueLoader.h"
+
+namespace kelvaro {
+
+NewGameState NewGameState::Read(const Json& json) {
+  return {json["Gold"].As<int>(),     json["Year"].Between(0, 9999), json["Month"].Between(1, 12),
+          json["Day"].Between(1, 30), json["Hour"].Between(0, 23),   json["Minute"].Between(0, 59)};
+}
+
+PlayerTuning PlayerTuning::Read(const Json& json) {
+  return {json["EyeHeight"].Between(0.5f, 2.0f), json["WalkSpeed"].Between(0.5f, 20.0f),
+          json["Reach"].Between(0.5f, 20.0f), json["MouseSensitivity"].Between(0.0f, 1.0f)};
+}
+
+StoreContent StoreContent::Load() {
+  const Json game = ContentFiles::Read("game.json");
+  StoreContent content;
+  content.Catalogue =
+      LoadCatalogue(static_cast<int>(ContentFiles::Read("shops.json")["ShopManagerList"].Items().size()));
+  content.Sounds = StoreSounds::Load();
+  content.NewGame = game["NewGame"].As<NewGameState>();
+  content.Versions = game["Versions"].As<float>();
+  content.NewItem = game["NewItem"].As<std::vector<std::string>>();
+  content.GridCell = game["GridCell"].Between(0.05f, 2.0f);
+  content.Player = game["Player"].As<PlayerTuning>();
+  return content;
+}
+
+}  // namespace kelvaro

@@ -1,0 +1,66 @@
+#include "scenes/store/StoreScene.h"
+
+#include "engine/core/Scenes.h"
+#include "game/Layers.h"
+#include "game/SceneIndex.h"
+#include "game/Scripts/Manager/ExpressageManager.h"
+#include "game/Scripts/Manager/GameManager.h"
+#include "game/Scripts/Manager/SaveManager.h"
+#include "game/Scripts/NPC/UpdateGraphManager.h"
+#include "game/platform/ADManager.h"
+#include "scenes/characters/Characters.h"
+#include "scenes/store/PlayerRig.h"
+#include "scenes/ui/StoreInterface.h"
+
+namespace kelvaro {
+namespace {
+
+constexpr const char* GraphPatch = "Navigation/GraphPatch";
+
+void BuildGraphPatch(Node& node) {
+  node.Layer = Layers::Marker;
+  node.Add<UpdateGraph>()._BoxCollider = node.Add<BoxCollider>();
+}
+
+GameManager& BuildManagers(Node& scene, const StoreContent& content) {
+  Node& node = scene.AddChild("Managers");
+  auto& game = node.Add<GameManager>();
+  game.data = content.Catalogue;
+  game.Versions = content.Versions;
+  game.NewItem = content.NewItem;
+  game.Gold = content.NewGame.Gold;
+  game.Year = content.NewGame.Year;
+  game.Month = content.NewGame.Month;
+  game.Day = content.NewGame.Day;
+  game.Hour = content.NewGame.Hour;
+  game.Minute = content.NewGame.Minute;
+  game.SaveObjectRoot = scene.AddChild("Loose objects");
+  game._Grid = node.Add<Grid>();
+  game._Grid->CellSize = content.GridCell;
+
+  node.Add<SaveManager>();
+  node.Add<ExpressageManager>();
+  node.Add<UpdateGraphManager>().UpdateGraphPrefab = {GraphPatch};
+  return game;
+}
+
+void BuildStore(Node& scene, const StoreContent& content) {
+  BuildManagers(scene, content);
+  BuildSound(scene, content.Sounds);
+  BuildPlayer(scene, content.Player, Vec3(0), 0);
+  BuildStoreInterface(scene);
+
+  // The menu has done this already, unless the program was started straight in the store.
+  ADManager::instance->OpenStart();
+}
+
+}  // namespace
+
+void RegisterStoreScene(std::shared_ptr<const StoreContent> content) {
+  Templates::Register(GraphPatch, BuildGraphPatch);
+  RegisterCustomerModels();
+  RegisterInterfaceTemplates();
+  Scenes::Register(SceneIndex::Store, "Store", [content](Node& scene) { BuildStore(scene, *content); });
+}
+
+}  // namespace kelvaro

@@ -1,0 +1,12 @@
+// The store's fixed interface, and the screen of the local advertisements.
+#pragma once
+
+#include "services/LocalAdvertisements.h"
+
+namespace kelvaro {
+
+void RegisterInterfaceTemplates();
+void BuildStoreInterface(Node& scene);
+LocalAdvertisements& BuildLocalAdvertisements(Node& parent);
+
+}  // namespace kelvaro

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/navigation/PathGraph.h"
 #include "game/Scripts/NPC/CharacterInfo.h"
 #include "tests/support/WorldTest.h"
 
@@ -55,6 +56,32 @@ TEST_F(CharactersTest, OneWhoIsHeldUpStandsInsteadOfFreezingInMidStride) {
     node.Get<ModelRenderer>()->BeforeDraw();
   }
   EXPECT_LT(glm::distance(foot.LocalPosition(), standing), 0.005f);
+}
+
+TEST_F(CharactersTest, TheAgentsSpeedReachesWhicheverModelIsIn) {
+  Scenes::Root().AddChild("Floor").Add<BoxCollider>(Vec3(20, 1, 20), Vec3(0, -0.5f, 0));
+  Spawn([](Node& node) { node.Add<PathGraph>().Area = Bounds::Around(Vec3(0), Vec3(20)); });
+  auto& character = *Spawn([](Node& node) { AddCharacter(node, 3); }).Get<AnimalAnimator>();
+  const auto speed = [&] { return character._Animator->GetFloat("Speed_f"); };
+  character.SetAnimation(Animation::Eat);
+  Frames(2);
+
+  character.Agent->SetDestination({8, 0, 0});
+  for (int model = 0; model < 2; ++model) {
+    if (character._Animator) character._Animator->DestroyNode();
+    NewModel(character.GetNode());
+    Play(0.6f);
+    EXPECT_NEAR(speed(), 3, 0.1f);
+  }
+
+  character.Agent->SetEnabled(false);
+  Frames(2);
+  EXPECT_EQ(speed(), 0);
+  character.Agent->SetEnabled(true);
+  character.Agent->SetDestination({0, 0, 0});
+  ASSERT_TRUE(PlayUntil([&] { return character.Agent->ReachedEndOfPath(); }, 5));
+  Frames(1);
+  EXPECT_EQ(speed(), 0);
 }
 
 TEST_F(CharactersTest, AHandStartsHiddenAndHoldsOneThingAtATime) {

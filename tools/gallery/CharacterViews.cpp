@@ -15,9 +15,23 @@ struct PoseExhibit {
 };
 
 const PoseExhibit Poses[] = {
-    {1},          {2},            {3},          {4, "", "Bench"}, {5, "小号"},    {6},
-    {7, "", "Bench"}, {30},       {31},         {33},             {20, "吉他"},   {21, "小提琴"},
-    {22, "小号"}, {23, "小鼓"},   {24, "电子琴"}, {25, "萨克斯"},   {32, "", "Bench"},
+    {.Pose = 1},
+    {.Pose = 2},
+    {.Pose = 3},
+    {.Pose = 4, .Seat = "Bench"},
+    {.Pose = 5, .Held = "小鼓"},
+    {.Pose = 6},
+    {.Pose = 7, .Seat = "Bench"},
+    {.Pose = 30},
+    {.Pose = 31},
+    {.Pose = 32, .Seat = "Bench"},
+    {.Pose = 33},
+    {.Pose = 20, .Held = "吉他"},
+    {.Pose = 21, .Held = "小提琴"},
+    {.Pose = 22, .Held = "小号"},
+    {.Pose = 23, .Held = "小鼓"},
+    {.Pose = 24, .Held = "电子琴"},
+    {.Pose = 25, .Held = "萨克斯"},
 };
 
 /// Sets figures out in rows on an empty stage, facing the camera, the first at the back on the left.
@@ -33,7 +47,7 @@ class Lineup {
 
   void Shoot(const std::string& name) {
     const Vec2 last(_columns - 1, (_count - 1) / _columns);
-    const Vec3 middle{-last.x * Spacing.x / 2, 0.65f, last.y * Spacing.y / 2};
+    const Vec3 middle{-last.x * Spacing.x / 2, 0.5f, last.y * Spacing.y / 2};
     _stage.Play(0.5f);
     _stage.Aim(middle + Vec3(0, 2.1f, 5) * static_cast<float>(_columns), middle, 8);
     _stage.Shoot(name);

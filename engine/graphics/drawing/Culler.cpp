@@ -53,8 +53,10 @@ void Culler::Collect(const View& view, DrawList& list) {
   DropHidden(view);
   std::ranges::sort(
       _seen, {}, [](const Seen& seen) { return std::pair(reinterpret_cast<std::uintptr_t>(seen.Detail), seen.Gap); });
+  // A narrow lens brings far things near.
+  const float zoom = std::max(View().FieldOfView / view.FieldOfView, 1.0f);
   for (const float coarseness : Coarsenesses) {
-    if (ChooseMeshes(coarseness) <= static_cast<std::size_t>(_look.TriangleBudget)) break;
+    if (ChooseMeshes(coarseness / zoom) <= static_cast<std::size_t>(_look.TriangleBudget)) break;
   }
   std::erase_if(_seen, [](const Seen& seen) { return !seen.Mesh; });
 

@@ -23,5 +23,6 @@ inline double Median(const std::vector<double>& samples) {
 
 void GraphFigures();
 void CrowdFigures();
+void PoseFigures();
 
 }  // namespace kelvaro::bench

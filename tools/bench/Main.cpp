@@ -17,6 +17,7 @@ struct Group {
 constexpr std::array Groups{
     Group{"graph", GraphFigures},
     Group{"crowd", CrowdFigures},
+    Group{"pose", PoseFigures},
 };
 
 }  // namespace

@@ -1,0 +1,54 @@
+#include "engine/ui/paint/InterfacePainter.h"
+#include "tests/engine/ui/InterfaceTest.h"
+
+namespace kelvaro {
+namespace {
+
+class PaintTest : public InterfaceTest {
+ protected:
+  const std::vector<InterfaceVertex>& Paint(CanvasLayer layer, Vec3 eye = Vec3(0)) {
+    Painter.Paint({.Eye = eye, .Rotation = LookRotation(-eye), .Size = Input::ScreenSize()});
+    return Painter.Vertices(layer);
+  }
+
+  InterfacePainter Painter{[](const std::string&, int pixels) {
+    return Bitmap{pixels, pixels, std::vector<std::uint8_t>(std::size_t{4} * pixels * pixels, 255)};
+  }};
+};
+
+TEST_F(PaintTest, NothingOfAListIsPaintedOutsideIt) {
+  ScrollView& list = Add<ScrollView>(Screen, {100, 100}, {300, 200});
+  list.Content = AddRect(list.GetNode(), {0, 0}, {300, 900});
+  list.Content->GetNode().Add<Image>().Picture = Sprite::Shape("Panel");
+  list.Content->GetNode().Add<Label>().Text = std::string(400, 'W');
+  list.SetVerticalPosition(0.5f);
+
+  const Rect window = Rect{{100, 780}, {400, 980}}.Grown(0.01f);
+  ASSERT_FALSE(Paint(CanvasLayer::Screen).empty());
+  for (const InterfaceVertex& vertex : Paint(CanvasLayer::Screen)) ASSERT_TRUE(window.Contains(vertex.Position));
+}
+
+TEST_F(PaintTest, TextInTheWorldIsNeverMirrored) {
+  Node& sign = Scenes::Root().AddChild("Sign");
+  Canvas& canvas = Canvas::AddInWorld(sign, {400, 100}, 100);
+  sign.Add<Label>().Text = "店";
+  const auto readingDirection = [&](Vec3 eye) {
+    const auto& quad = Paint(CanvasLayer::World, eye);
+    return quad.empty() ? 0 : glm::sign(glm::dot(quad[1].Position - quad[0].Position, LookRotation(-eye) * WorldRight));
+  };
+  EXPECT_EQ(readingDirection({0, 0, 5}), 1);
+  EXPECT_EQ(readingDirection({0, 0, -5}), 0);
+  canvas.BothSides = true;
+  EXPECT_EQ(readingDirection({0, 0, -5}), 1);
+}
+
+TEST_F(PaintTest, PicturesKeepComingAfterTheAtlasHasFilledUp) {
+  Image& image = Add<Image>(Screen, {0, 0}, {500, 500});
+  for (int i = 0; i < 20; ++i) {
+    image.Picture = Sprite::OfModel(std::to_string(i));
+    ASSERT_EQ(Paint(CanvasLayer::Screen).size(), 4U) << i;
+  }
+}
+
+}  // namespace
+}  // namespace kelvaro

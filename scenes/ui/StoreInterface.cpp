@@ -1,64 +1,85 @@
 #include "scenes/ui/StoreInterface.h"
 
-#include "engine/ui/Widgets.h"
+#include "engine/data/Localization.h"
+#include "engine/ui/text/Fonts.h"
 #include "game/Scripts/Manager/OfflineGold.h"
 #include "game/Scripts/Manager/UIManager.h"
+#include "scenes/ui/HeadsUpDisplay.h"
+#include "scenes/ui/Kit.h"
+#include "scenes/ui/Notices.h"
 
 namespace kelvaro {
+
 namespace {
 
-template <class T>
-T& Widget(Node& parent) {
-  Node& node = parent.AddChild("Widget");
-  node.Add<RectTransform>();
-  return node.Add<T>();
+using namespace Kit;
+
+/// The share of the screen's width, from the left, in which a thumb walks. Elsewhere it looks round.
+constexpr float WalkingShare = 0.42f;
+
+void BuildTouchControls(Node& root, UIManager& manager) {
+  const Element screen = Screen(root, "InputCanvas", ScreenOrder::TouchControls).Hidden();
+  manager.InputCanvas = screen;
+  if (Input::IsDesktop()) screen.Untouchable().Get<CanvasGroup>().Alpha = 0;
+  manager._TouchPad = Box(screen, "TouchPad")->Add<TouchPad>();
+
+  const Element zone = Box(screen, "Joystick");
+  zone.Get<RectTransform>().AnchorMax.x = WalkingShare;
+  FloatingJoystick& joystick = zone->Add<FloatingJoystick>();
+  const Element base = Shape(zone, "Stick").At(Anchor::BottomLeft, {130, 90}, Vec2(270));
+  joystick.Base = base;
+  joystick.Knob = Shape(base, "Knob").Tint("White", 0.92f).Size(Vec2(124));
+  manager._FloatingJoystick = joystick;
 }
 
-Node& Screen(Node& parent, bool shown) {
-  Node& node = parent.AddChild("Canvas");
-  node.Add<Canvas>();
-  node.SetActive(shown);
-  return node;
+void BuildLoadingCover(Node& root, UIManager& manager) {
+  const Element screen = Screen(root, "GamePlayCanvas", ScreenOrder::Cover).Grouped();
+  Shape(screen, "Backdrop");
+  const Element plate = Shape(screen, "Knob").At(Anchor::Center, {0, 110}, Vec2(340));
+  manager.GamePlayCanvas = screen;
+  manager.GamePlayCanvasGroup = screen;
+  manager.GamePlayIconImage = Picture(plate, {}, 200);
+  for (const char* emoji : {"🛒", "🍔", "🧸", "🍰", "👗", "🎸", "💎", "🎮"}) {
+    manager.GamePlayIconSprites.push_back(Sprite::Emoji(emoji));
+  }
+  EmbossedText(screen, Localization::Get("Cover.Loading"), "Title", "Blue").At(Anchor::Center, {0, -150}, {1200, 90});
+  Text(screen, Localization::Get("Cover.Tip"), "Body", "Muted").AlongBottom(60, {.Bottom = 90});
+}
+
+void BuildOfflinePanel(Node& root) {
+  const Element screen = Screen(root, "OfflinePanel", ScreenOrder::Panel).Hidden();
+  Backdrop(screen);
+  const Element panel = Dialog(screen, {980, 620}, Sprite::Emoji("🌙"), Localization::Get("Offline.Title"), "Purple");
+  Text(panel, Localization::Get("Offline.Welcome")).AlongTop(60, {50, 100, 50});
+  const Element amount = Shape(panel, "Well").AlongTop(220, {70, 180, 70}).Row(28, Vec2(0), Anchor::Center);
+  Picture(amount, Sprite::Emoji("💰"), 160);
+  const Element buttons = Box(panel).AlongBottom(120, {.Bottom = 56}).Row(40, Vec2(0), Anchor::Center);
+
+  OfflineGold& offer = root.AddChild("OfflineGold").Add<OfflineGold>();
+  offer.UI = screen;
+  offer.GoldText = Text(amount, "", "Display", "Price").Bold().FitWidth();
+  offer.GetGoldButton = TextButton(buttons, Theme::InlineSprite(0), Localization::Get("Offline.Take"), "Green", 400);
+  offer.GetAdButton = TextButton(buttons, Sprite::Emoji("🎬"), Localization::Get("Offline.Double"), "Orange", 400);
 }
 
 }  // namespace
 
-void RegisterInterfaceTemplates() {}
+void RegisterInterfaceTemplates() {
+  // Both are read on first use. Asking now stops the start on a bad theme or a missing font.
+  World::Use<Theme>();
+  World::Use<Fonts>();
+  RegisterNoticeTemplates();
+}
 
 void BuildStoreInterface(Node& scene) {
   Node& root = scene.AddChild("Interface");
-  auto& ui = root.Add<UIManager>();
-  ui.GamePlayCanvas = Screen(root, true);
-  ui.GamePlayCanvasGroup = ui.GamePlayCanvas->Add<CanvasGroup>();
-  ui.InputCanvas = Screen(root, false);
-  ui._FloatingJoystick = Widget<FloatingJoystick>(*ui.InputCanvas);
-  ui._TouchPad = Widget<TouchPad>(*ui.InputCanvas);
-  ui.MainCanvas = Screen(root, true);
-
-  auto& buttons = ui.MainCanvas->Add<MainUI_Function>();
-  ui._MainUI_Function = buttons;
-  for (auto* button : {&buttons.InteractButton_1, &buttons.InteractButton_2, &buttons.InteractButton_3}) {
-    *button = Widget<Button>(*ui.MainCanvas);
-  }
-  for (auto* image : {&buttons.InteractImage_1, &buttons.InteractImage_2, &buttons.InteractImage_3}) {
-    *image = Widget<Image>(*ui.MainCanvas);
-  }
-
-  auto& offline = root.Add<OfflineGold>();
-  offline.UI = Screen(root, false);
-  offline.GoldText = Widget<Label>(*offline.UI);
-  offline.GetGoldButton = Widget<Button>(*offline.UI);
-  offline.GetAdButton = Widget<Button>(*offline.UI);
-}
-
-LocalAdvertisements& BuildLocalAdvertisements(Node& parent) {
-  auto& ads = parent.Add<LocalAdvertisements>();
-  ads.Screen = Screen(parent, false);
-  ads.SecondsLeft = Widget<Label>(*ads.Screen);
-  ads.Progress = Widget<Slider>(*ads.Screen);
-  ads.VideoButton = Widget<Button>(*ads.Screen);
-  ads.CloseButton = Widget<Button>(*ads.Screen);
-  return ads;
+  UIManager& manager = root.Add<UIManager>();
+  BuildTouchControls(root, manager);
+  manager._MainUI_Function = BuildHeadsUpDisplay(root);
+  manager.MainCanvas = manager._MainUI_Function->GetNode();
+  BuildNotices(root);
+  BuildOfflinePanel(root);
+  BuildLoadingCover(root, manager);
 }
 
 }  // namespace kelvaro

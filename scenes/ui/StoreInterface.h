@@ -6,6 +6,8 @@
 namespace kelvaro {
 
 void RegisterInterfaceTemplates();
+
+/// The heads-up display's "SettingsButton" and "LeaderboardButton" are left for their screens to bind.
 void BuildStoreInterface(Node& scene);
 LocalAdvertisements& BuildLocalAdvertisements(Node& parent);
 

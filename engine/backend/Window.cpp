@@ -51,10 +51,11 @@ Window::Window(const WindowOptions& options) {
   if (options.Offscreen) SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) GiveUp(std::string("no display (") + SDL_GetError() + ")");
   if (FellBackOffscreen()) GiveUp("no display");
+  _offscreen = SDL_GetCurrentVideoDriver() == std::string_view("offscreen");
   if (!Open(options, 0)) GiveUp(SDL_GetError());
 
   // Only a context can tell whether there is a graphics chip that can afford smooth edges.
-  if (!options.Offscreen && !IsSoftwareRasteriser()) {
+  if (!_offscreen && !IsSoftwareRasteriser()) {
     Close();
     if (!Open(options, SmoothSamples) && !Open(options, 0)) GiveUp(SDL_GetError());
     SDL_GL_SetSwapInterval(1);
@@ -75,7 +76,7 @@ Vec2i Window::PixelSize() const {
 }
 
 void Window::Present() {
-  SDL_GL_SwapWindow(_window);
+  _offscreen ? glFinish() : SDL_GL_SwapWindow(_window);
 }
 
 bool Window::Open(const WindowOptions& options, int samples) {

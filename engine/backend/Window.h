@@ -29,7 +29,7 @@ class Window {
 
   /// On a dense screen this is more than its size in the desktop's points.
   Vec2i PixelSize() const;
-  /// Shows what has been drawn.
+  /// Shows what has been drawn. Offscreen, it waits until the drawing is done.
   void Present();
   SDL_Window* Native() const { return _window; }
 
@@ -39,6 +39,7 @@ class Window {
 
   SDL_Window* _window = nullptr;
   void* _context = nullptr;
+  bool _offscreen = false;
 };
 
 }  // namespace kelvaro

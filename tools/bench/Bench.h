@@ -24,5 +24,6 @@ inline double Median(const std::vector<double>& samples) {
 void GraphFigures();
 void CrowdFigures();
 void PoseFigures();
+void DrawingFigures();
 
 }  // namespace kelvaro::bench

@@ -18,6 +18,7 @@ constexpr std::array Groups{
     Group{"graph", GraphFigures},
     Group{"crowd", CrowdFigures},
     Group{"pose", PoseFigures},
+    Group{"drawing", DrawingFigures},
 };
 
 }  // namespace

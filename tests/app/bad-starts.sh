@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# Whatever keeps the program given as $1 from starting must end it with one clear line and a failure.
+set -euo pipefail
+game=$1
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+export XDG_DATA_HOME=$scratch SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
+
+refuses() {
+  local expected=$1 status=0
+  shift
+  timeout 60 "$@" 2>"$scratch/said" || status=$?
+  if [ $status != 1 ] || [ "$(wc -l <"$scratch/said")" != 1 ] || ! grep -qF -- "$expected" "$scratch/said"; then
+    echo "expected one line with \"$expected\" from: $*; got status $status and:"
+    cat "$scratch/said"
+    exit 1
+  fi
+}
+
+"$game" --help | grep -- --data-dir >/dev/null
+refuses --colour "$game" --colour
+refuses --scene "$game" --scene attic
+refuses --input "$game" --input voice
+refuses --seed "$game" --seed lucky
+for size in 1280 0x0 1280x720p 99999999999x720; do refuses --size "$game" --size $size; done
+refuses "cannot hold the save" "$game" --data-dir /dev/null/saves
+refuses "no display" env -u SDL_VIDEODRIVER -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR "$game"
+
+cp "$game" "$scratch/game"
+refuses "content is missing" "$scratch/game"
+cp -rL "$(dirname "$game")/content" "$scratch/content"
+ln -s "$(dirname "$game")/sounds" "$scratch/sounds"
+echo '{"Unused": {"parts": [{"box": [1, 1]}]}}' >"$scratch/content/models/bad.json"
+refuses "bad.json: Unused.parts[0].box" "$scratch/game"

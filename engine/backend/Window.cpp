@@ -20,11 +20,12 @@ bool IsSoftwareRasteriser() {
   return name.find("llvmpipe") != name.npos || name.find("softpipe") != name.npos;
 }
 
-/// Without a display SDL falls back on a driver that shows nothing, which is of use only to one who asked for it.
-bool FellBackOffscreen() {
-  const std::string_view driver = SDL_GetCurrentVideoDriver();
+/// Left to itself SDL falls back on a driver that shows nothing, and Wayland complains aloud where it cannot run.
+void ChooseDrivers(bool offscreen) {
   const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
-  return (!asked || !*asked) && (driver == "offscreen" || driver == "dummy");
+  if (!offscreen && asked && *asked) return;
+  const char* displays = SDL_getenv("XDG_RUNTIME_DIR") ? "x11,wayland,kmsdrm" : "x11,kmsdrm";
+  SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, offscreen ? "offscreen" : displays, SDL_HINT_OVERRIDE);
 }
 
 [[noreturn]] void GiveUp(const std::string& problem) {
@@ -47,10 +48,9 @@ Vec2i ParseWindowSize(const std::string& text) {
 }
 
 Window::Window(const WindowOptions& options) {
-  if (options.Offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+  ChooseDrivers(options.Offscreen);
   if (options.Offscreen) SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) GiveUp(std::string("no display (") + SDL_GetError() + ")");
-  if (FellBackOffscreen()) GiveUp("no display");
   _offscreen = SDL_GetCurrentVideoDriver() == std::string_view("offscreen");
   if (!Open(options, 0)) GiveUp(SDL_GetError());
 

@@ -10,7 +10,8 @@ namespace kelvaro {
 class ModelsTest : public WorldTest {
  protected:
   ModelsTest() {
-    for (const char* file : {"palette.json", "look.json"}) std::filesystem::copy(ContentFiles::Folder() / file, Data.Path());
+    for (const char* file : {"palette.json", "look.json"})
+      std::filesystem::copy(ContentFiles::Folder() / file, Data.Path());
     ContentFiles::SetFolder(Data.Path());
   }
 

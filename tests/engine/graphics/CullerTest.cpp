@@ -39,7 +39,7 @@ TEST_F(Culling, LeavesOutWhatIsOutOfSightTinyOrBehindAWall) {
   Place("Wall", {0, 0, 5});
   Place("LongWall", {-5, 0, 0});
   const std::pair<Vec3, bool> cases[] = {
-      {{0, 0, 4.7f}, true},  {{0, 0, -3}, false},    {{20, 0, 5}, false},    {{0, 0, 8}, false},    {{4, 0, 10}, true},
+      {{0, 0, 4.7f}, true},  {{0, 0, -3}, false},    {{20, 0, 5}, false},   {{0, 0, 8}, false},    {{4, 0, 10}, true},
       {{-4.7f, 0, 9}, true}, {{-6.5f, 0, 9}, false}, {{-6.5f, 4, 9}, true}, {{80, 0, 140}, false},
   };
   for (const auto& [position, seen] : cases) {

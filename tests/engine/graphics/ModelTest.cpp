@@ -17,7 +17,8 @@ float Volume(const Model& model) {
 }
 
 const Vertex& VertexNear(const Model& model, Vec3 point) {
-  return *std::ranges::min_element(model.Vertices, {}, [&](const Vertex& v) { return glm::distance(v.Position, point); });
+  return *std::ranges::min_element(model.Vertices, {},
+                                   [&](const Vertex& v) { return glm::distance(v.Position, point); });
 }
 
 TEST_F(ModelFormat, ShapesAreClosedFaceOutwardsAndHaveTheirSize) {
@@ -90,7 +91,8 @@ TEST_F(ModelFormat, AMistakeNamesItsFileAndField) {
       LoadModels("{" + mistake.first + "}");
       Models::Find(mistake.first.substr(1, 1));
     };
-    EXPECT_THAT(build, testing::ThrowsMessage<DataError>(testing::HasSubstr(std::string("test.json: ") + mistake.second)));
+    EXPECT_THAT(build,
+                testing::ThrowsMessage<DataError>(testing::HasSubstr(std::string("test.json: ") + mistake.second)));
   }
 }
 

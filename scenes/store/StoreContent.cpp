@@ -18,8 +18,8 @@ PlayerTuning PlayerTuning::Read(const Json& json) {
 StoreContent StoreContent::Load() {
   const Json game = ContentFiles::Read("game.json");
   StoreContent content;
-  content.Catalogue =
-      LoadCatalogue(static_cast<int>(ContentFiles::Read("shops.json")["ShopManagerList"].Items().size()));
+  content.Mall = MallPlan::Load();
+  content.Catalogue = LoadCatalogue(static_cast<int>(content.Mall.Shops.size()));
   content.Sounds = StoreSounds::Load();
   content.NewGame = game["NewGame"].As<NewGameState>();
   content.Versions = game["Versions"].As<float>();

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/data/CatalogueLibrary.h"
+#include "scenes/mall/MallPlan.h"
 #include "scenes/store/StoreSounds.h"
 
 namespace kelvaro {
@@ -31,6 +32,7 @@ struct PlayerTuning {
 };
 
 struct StoreContent {
+  MallPlan Mall;
   std::shared_ptr<const CatalogueLibrary> Catalogue;
   StoreSounds Sounds;
   NewGameState NewGame;

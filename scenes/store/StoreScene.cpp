@@ -9,6 +9,7 @@
 #include "game/Scripts/NPC/UpdateGraphManager.h"
 #include "game/platform/ADManager.h"
 #include "scenes/characters/Characters.h"
+#include "scenes/mall/Mall.h"
 #include "scenes/store/PlayerRig.h"
 #include "scenes/ui/StoreInterface.h"
 
@@ -45,9 +46,12 @@ GameManager& BuildManagers(Node& scene, const StoreContent& content) {
 }
 
 void BuildStore(Node& scene, const StoreContent& content) {
-  BuildManagers(scene, content);
+  GameManager& game = BuildManagers(scene, content);
+  const Mall mall = BuildMall(scene, content.Mall);
+  game.ShopManagerList = mall.Shops;
+  game.OtherShopManagerList = mall.OtherShops;
   BuildSound(scene, content.Sounds);
-  BuildPlayer(scene, content.Player, Vec3(0), 0);
+  BuildPlayer(scene, content.Player, content.Mall.Player.At, content.Mall.Player.Heading);
   BuildStoreInterface(scene);
 
   // The menu has done this already, unless the program was started straight in the store.
@@ -60,6 +64,7 @@ void RegisterStoreScene(std::shared_ptr<const StoreContent> content) {
   Templates::Register(GraphPatch, BuildGraphPatch);
   RegisterCustomerModels();
   RegisterInterfaceTemplates();
+  CheckMallTemplates(content->Mall);
   Scenes::Register(SceneIndex::Store, "Store", [content](Node& scene) { BuildStore(scene, *content); });
 }
 

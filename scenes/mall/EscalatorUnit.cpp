@@ -1,0 +1,101 @@
+#include "engine/graphics/ModelRenderer.h"
+#include "game/Layers.h"
+#include "game/Scripts/Interact/InteractItem.h"
+#include "scenes/mall/Chunk.h"
+#include "scenes/mall/Fittings.h"
+#include "scenes/mall/MovingSteps.h"
+#include "scenes/mall/Parts.h"
+
+namespace kelvaro {
+namespace {
+
+// The measures of the model "Escalator", which climbs along +z from its origin.
+constexpr float Plate = 1;
+constexpr float Run = 7;
+constexpr float Rise = 4.8f;
+constexpr float Length = Plate + Run + Plate;
+constexpr float StepCount = 20;
+constexpr float HalfWidth = 1.43f;
+constexpr float SideThickness = 0.22f;
+constexpr float SideInset = 0.3f;
+/// Everybody keeps to the right, so the lane at +x goes up.
+constexpr float LaneOffset = 0.66f;
+
+constexpr float StepsPerSecond = 2.5f;
+constexpr float BodyGlow = 0.4f;
+constexpr float ClearBeforeMouth = 2;
+
+void AddRamp(Node& body) {
+  constexpr float Thickness = 0.3f;
+  const Vec3 climb{0, Rise, Run};
+  Node& ramp = AddSolid(body, Layers::Floor, {{-HalfWidth, -Thickness, 0}, {HalfWidth, 0, glm::length(climb)}});
+  ramp.SetLocalPosition({0, 0, Plate});
+  ramp.SetLocalRotation(LookRotation(climb));
+
+  for (const float x : {-2 * LaneOffset, 0.0f, 2 * LaneOffset}) {
+    const FloorArea side{{x - SideThickness / 2, SideInset}, {x + SideThickness / 2, Length - 2 * SideInset}};
+    AddSolid(body, Layers::Wall, side.Between(0, Rise + 1));
+  }
+  AddSolid(body, Layers::PlayerBarrier, {{-HalfWidth, 0, 0.1f}, {HalfWidth, Rise + BarrierHeight, Length - 0.1f}});
+}
+
+void AddLane(Node& body, Escalator& escalator, float direction) {
+  Node& flight = body.AddChild("Lane", {direction * LaneOffset, 0, 0}).AddChild("Steps");
+  flight.Add<ModelRenderer>("EscalatorSteps");
+  auto& steps = flight.Add<MovingSteps>();
+  steps.Owner = escalator;
+  steps.Step = Vec3(0, Rise, Run) / StepCount;
+  steps.StepsPerSecond = direction * StepsPerSecond;
+}
+
+/// Each pair of points lies at the two ends of one lane, so the shortest way between them is that lane.
+void AddWayPoints(Escalator& escalator, Node& mouth, float farHeight) {
+  constexpr float InsideFarEnd = 0.7f - Length;
+  escalator.EnterPoint_1 = mouth.AddChild("EnterPoint_1", {LaneOffset, farHeight, InsideFarEnd});
+  escalator.EnterPoint_2 = mouth.AddChild("EnterPoint_2", {LaneOffset, 0, 0.8f});
+  escalator.ExitPoint_1 = mouth.AddChild("ExitPoint_1", {-LaneOffset, 0, -0.1f});
+  escalator.ExitPoint_2 = mouth.AddChild("ExitPoint_2", {-LaneOffset, farHeight, InsideFarEnd});
+}
+
+void AddBarrier(Escalator& escalator, Node& mouth) {
+  Node& barrier = mouth.AddChild("Mode", {0, 0, 0.05f});
+  barrier.Layer = Layers::Trigger;
+  barrier.Add<BoxCollider>(Vec3(2 * HalfWidth, 2.4f, 0.3f), Vec3(0, 1.2f, 0));
+  barrier.Add<ModelRenderer>("EscalatorBarrier");
+  AddLettering(barrier, {{0, 1, 0.14f}}, Localization::Get("Mall.Closed"), 0.3f, Color(0.17f, 0.18f, 0.26f, 1));
+  auto& repair = barrier.Add<InteractItem>();
+  repair.InteractSprite_1 = Sprite::Emoji("🔧");
+  barrier.SetActive(!escalator.IsSigned);
+  escalator.Mode = barrier;
+}
+
+}  // namespace
+
+Escalator& BuildEscalator(Node& parent, const EscalatorPlan& plan) {
+  Node& node = parent.AddChild("Escalator");
+  auto& escalator = node.Add<Escalator>();
+  escalator.ShopNameLocalized = plan.Name;
+  escalator.IsSigned = plan.IsSigned;
+  escalator.SignedGold = plan.SignedGold;
+  escalator.LabourGold = plan.LabourGold;
+  for (const Vec3 spawn : plan.Spawns) escalator.Spawns.emplace_back(node.AddChild("Spawn", spawn));
+
+  Node& body = plan.Foot.AddTo(node, "Body");
+  Chunk::Show(body, "Escalator", [](Chunk& chunk) {
+    chunk.Glow = BodyGlow;
+    chunk.AddModel(*Models::Find("Escalator"));
+  });
+  AddRamp(body);
+  AddLane(body, escalator, 1);
+  AddLane(body, escalator, -1);
+
+  // The end on the trading floor, facing out into the concourse.
+  const bool fromBelow = plan.Foot.At.y < 0;
+  Node& mouth = (fromBelow ? Spot{{0, Rise, Length}, 0} : Spot{Vec3(0), 180}).AddTo(body, "Mouth");
+  KeepClear(mouth, {{-HalfWidth, 0}, {HalfWidth, ClearBeforeMouth}});
+  AddWayPoints(escalator, mouth, fromBelow ? -Rise : Rise);
+  AddBarrier(escalator, mouth);
+  return escalator;
+}
+
+}  // namespace kelvaro

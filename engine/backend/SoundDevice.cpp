@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <span>
@@ -35,6 +36,15 @@ void Limit(void* limiterGain, Uint8* bytes, int byteCount) {
   }
 }
 
+void Ignore(const char*, int, const char*, int, const char*, ...) {}
+
+/// Without a sound card ALSA prints a screenful of its own. SDL hands us the reason anyway.
+void HushAlsa() {
+  using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+  const auto setHandler = reinterpret_cast<int (*)(Handler)>(dlsym(RTLD_DEFAULT, "snd_lib_error_set_handler"));
+  if (setHandler) setHandler(Ignore);
+}
+
 void ReportUnreadable(const AudioClip& clip) {
   Log::Warning("{} cannot be played: {}", clip.File.string(), Mix_GetError());
 }
@@ -47,6 +57,7 @@ struct SoundDevice::Stream {
 };
 
 SoundDevice::SoundDevice() {
+  HushAlsa();
   // Mixed as floats, so that a sum beyond full scale reaches the limiter whole.
   _open = Mix_OpenAudioDevice(SampleRate, AUDIO_F32SYS, Stereo, BufferFrames, nullptr, 0) == 0;
   if (!_open) {

@@ -9,6 +9,7 @@
 #include "game/Scripts/NPC/UpdateGraphManager.h"
 #include "game/platform/ADManager.h"
 #include "scenes/characters/Characters.h"
+#include "scenes/facilities/FacilityTemplates.h"
 #include "scenes/mall/Mall.h"
 #include "scenes/store/PlayerRig.h"
 #include "scenes/ui/StoreInterface.h"
@@ -63,6 +64,7 @@ void BuildStore(Node& scene, const StoreContent& content) {
 void RegisterStoreScene(std::shared_ptr<const StoreContent> content) {
   Templates::Register(GraphPatch, BuildGraphPatch);
   RegisterCustomerModels();
+  RegisterFacilityTemplates(content->Catalogue);
   RegisterInterfaceTemplates();
   CheckMallTemplates(content->Mall);
   Scenes::Register(SceneIndex::Store, "Store", [content](Node& scene) { BuildStore(scene, *content); });

@@ -1,0 +1,26 @@
+// The templates of everything that stands in a shop, read from the content's `facilities` folder.
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "engine/data/CatalogueLibrary.h"
+#include "engine/graphics/Model.h"
+
+namespace kelvaro {
+
+/// What the placing tool needs to know of a facility before there is one.
+struct FacilityShape {
+  const Model* Body = nullptr;
+  /// In the facility's own space: its solid part and the floor that its users stand on.
+  Bounds Footprint;
+};
+
+/// Registers "Prefabs/Facility/<Title>" for every record. The texts and the models must be loaded first.
+/// Throws `DataError`, naming the file and the record.
+void RegisterFacilityTemplates(const std::shared_ptr<const CatalogueLibrary>& catalogue);
+
+/// Null for a title that is no facility or decoration.
+const FacilityShape* FindFacilityShape(std::string_view title);
+
+}  // namespace kelvaro

@@ -1,0 +1,158 @@
+#include "tests/support/WorldTest.h"
+
+namespace kelvaro {
+namespace {
+
+using testing::ElementsAre;
+
+struct Actor : Component {
+  Routine FourWaits() {
+    Heard.emplace_back("begun");
+    co_await NextPhysicsStep();
+    Heard.emplace_back("step");
+    co_await NextFrame();
+    Heard.emplace_back("frame");
+    co_await RealSeconds(1);
+    Heard.emplace_back("real");
+    co_await Seconds(1);
+    Heard.emplace_back("scaled");
+  }
+
+  Routine Count() {
+    while (true) {
+      ++Counted;
+      co_await NextFrame();
+    }
+  }
+
+  Task<int> Slowly(int value) {
+    co_await NextFrame();
+    co_return value;
+  }
+
+  Routine Sum() {
+    const int first = co_await Slowly(2);
+    const int second = co_await Slowly(3);
+    Counted = first + second;
+  }
+
+  Routine Chain(int left) {
+    ++Counted;
+    if (left != 1) Start(Chain(left - 1));
+    co_return;
+  }
+
+  Routine EndSelf() {
+    co_await NextFrame();
+    DestroyNode();
+    (*Outside)++;
+    co_await NextFrame();
+    (*Outside)++;
+  }
+
+  Routine Stumble() {
+    co_await NextFrame();
+    Handle<Node>()->SetActive(false);
+  }
+
+  void Ring() { Heard.emplace_back("ring"); }
+
+  const NameTable& Names() const override {
+    static const NameTable Table = NameTable().Call("Ring", &Actor::Ring).Step("Count", &Actor::Count);
+    return Table;
+  }
+
+  std::vector<std::string> Heard;
+  int Counted = 0;
+  int* Outside = nullptr;
+};
+
+struct RoutineTest : WorldTest {
+  Handle<Actor> Subject = Scenes::Root().AddChild("Actor").Add<Actor>();
+};
+
+TEST_F(RoutineTest, OnlyFrameAndRealTimeWaitsEndWhileTheGameIsPaused) {
+  Time::SetScale(0);
+  Subject->Start(Subject->FourWaits());
+  Play(1);
+  EXPECT_THAT(Subject->Heard, ElementsAre("begun"));
+
+  Time::SetScale(1);
+  Frames(1);
+  Time::SetScale(0);
+  Play(5);
+  EXPECT_THAT(Subject->Heard, ElementsAre("begun", "step", "frame", "real"));
+
+  Time::SetScale(1);
+  Frames(49);
+  EXPECT_EQ(Subject->Heard.back(), "real");
+  Frames(1);
+  EXPECT_EQ(Subject->Heard.back(), "scaled");
+}
+
+TEST_F(RoutineTest, ARoutineAwaitsTasksAndTakesTheirResults) {
+  Subject->Start(Subject->Sum());
+  Frames(2);
+  EXPECT_EQ(Subject->Counted, 5);
+}
+
+TEST_F(RoutineTest, DeactivatingEndsRoutinesForGoodButDisablingDoesNot) {
+  Subject->Start("Count");
+  Subject->SetEnabled(false);
+  Frames(2);
+  EXPECT_EQ(Subject->Counted, 3);
+
+  Subject->SetActive(false);
+  Subject->Start("Count");
+  Subject->SetActive(true);
+  Frames(2);
+  EXPECT_EQ(Subject->Counted, 3);
+}
+
+TEST_F(RoutineTest, ARoutineThatDestroysItsNodeRunsOnToItsNextWait) {
+  int stretches = 0;
+  Subject->Outside = &stretches;
+  Subject->Start(Subject->EndSelf());
+  Frames(3);
+  EXPECT_EQ(stretches, 1);
+}
+
+TEST_F(RoutineTest, StepsThatStartEachOtherNeitherFillTheStackNorHangTheFrame) {
+  Subject->Start(Subject->Chain(5000));
+  EXPECT_EQ(Subject->Counted, 5000);
+
+  Subject->Start(Subject->Chain(-1));
+  const int beforeFrame = Subject->Counted;
+  Frames(1);
+  EXPECT_GT(Subject->Counted, beforeFrame);
+}
+
+TEST_F(RoutineTest, AFailureEndsOneRoutineAndIsLogged) {
+  LogCapture log;
+  log.ExpectFaults();
+  Subject->Start(Subject->Stumble());
+  Subject->Start("Count");
+  Frames(3);
+  EXPECT_EQ(log.Count("null handle"), 1);
+  EXPECT_EQ(Subject->Counted, 4);
+}
+
+TEST_F(RoutineTest, ANameRunsOnlyAsWhatItIsListedAs) {
+  const LogCapture log;
+  EXPECT_FALSE(Subject->Start("Ring"));
+  EXPECT_FALSE(Subject->Invoke("Count", 0));
+  EXPECT_EQ(log.Lines().size(), 2U);
+
+  EXPECT_TRUE(Subject->Invoke("Ring", 0.5f));
+  Play(0.48f);
+  EXPECT_TRUE(Subject->Heard.empty());
+  Play(1);
+  EXPECT_THAT(Subject->Heard, ElementsAre("ring"));
+
+  Subject->Invoke("Ring", 0.1f);
+  Subject->DestroyNode();
+  Play(1);
+}
+
+}  // namespace
+}  // namespace kelvaro

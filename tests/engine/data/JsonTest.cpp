@@ -1,0 +1,46 @@
+#include "engine/data/Json.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/data/JsonWriter.h"
+
+namespace kelvaro {
+namespace {
+
+TEST(JsonTest, EveryMistakeNamesTheFileAndTheField) {
+  const std::pair<const char*, const char*> cases[] = {
+      {R"({"shops": [{"rent": "high"}]})", "a.json: shops[0].rent: expected a whole number"},
+      {R"({"shops": [{"rent": 1.5}]})", "a.json: shops[0].rent: expected a whole number"},
+      {R"({"shops": [{"rent": 4294967297}]})",
+       "a.json: shops[0].rent: expected a number from -2147483648 to 2147483647"},
+      {R"({"shops": [{}]})", "a.json: shops[0].rent: is missing, expected a whole number"},
+      {R"({"shops": [{"rnet": 1}]})", "a.json: shops[0].rnet: is not a known field"},
+      {R"({"shops": 3})", "a.json: shops: expected a list"},
+      {"{\n\"shops\": [,]}", "a.json: not valid JSON at line 2"},
+      {"[1e999]", "a.json: holds a number that is too large"},
+  };
+  for (const auto& [text, error] : cases) {
+    const auto read = [text = text] {
+      const Json shop = Json::Parse(text, "a.json")["shops"].Items().at(0);
+      shop.AllowOnly({"rent"});
+      shop["rent"].As<int>();
+    };
+    EXPECT_THAT(read, testing::ThrowsMessage<DataError>(error));
+  }
+}
+
+TEST(JsonTest, WhatIsWrittenReadsBackTheSame) {
+  const std::string awkward = "引号\" \\ \n\x01[[";
+  const std::vector<float> numbers{1, 0.1f, -3e-12f, 3e38f};
+  JsonWriter writer;
+  writer.BeginRecord().Member("text", awkward).Member("numbers", numbers).Member("none", std::optional<int>());
+  const Json read = Json::Parse(writer.EndRecord().Take(), "");
+
+  EXPECT_EQ(read["text"].As<std::string>(), awkward);
+  EXPECT_EQ(read["numbers"].As<std::vector<float>>(), numbers);
+  EXPECT_FALSE(read["none"]);
+  EXPECT_EQ(ToJson(std::vector{1.0f, 0.5f, NAN}), "[1.0,0.5,0.0]");
+}
+
+}  // namespace
+}  // namespace kelvaro

@@ -1,0 +1,142 @@
+#include "engine/data/SaveStore.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+
+#include "tests/support/WorldTest.h"
+
+namespace kelvaro {
+namespace {
+
+namespace fs = std::filesystem;
+using Step = SafeFile::Step;
+
+constexpr const char* File = ".Save/SaveFile.es3";
+constexpr const char* Backup = ".Save/SaveFile.es3.bak";
+
+struct SaveStoreTest : FrameTest {
+  void Relaunch() {
+    Running.reset();
+    Running.emplace(WorldOptions{.DataPath = Data.Path()});
+  }
+
+  static void SaveGold(int gold) {
+    SaveStore::Save("Gold", gold);
+    SaveStore::Commit();
+    SaveStore::Flush();
+  }
+
+  void SetUp() override { Relaunch(); }
+
+  std::optional<World> Running;
+};
+
+TEST_F(SaveStoreTest, APendingWriteIsFinishedAtExitAndKeepsKeysThatWereNotWrittenAgain) {
+  Data.Write(File, R"({"Gold": 1, "Other": {"a": [true]}})");
+  SaveStore::File().BeforeStep = [](Step) { usleep(2000); };
+  SaveStore::Save("Gold", 2);
+  SaveStore::Save("Turn", Quat(1, 0, 0, 0));
+  SaveStore::Save("Place", Vec3(1, 2.5f, 3));
+  SaveStore::Save("Names", std::vector<std::string>{"长椅"});
+  SaveStore::Commit();
+  EXPECT_EQ(SaveStore::Load("Gold", 0), 2);
+
+  Relaunch();
+  EXPECT_EQ(Data.Read(File), R"({"Gold":2,"Other":{"a":[true]},"Turn":{"x":0.0,"y":0.0,"z":0.0,"w":1.0},)"
+                             R"("Place":{"x":1.0,"y":2.5,"z":3.0},"Names":["长椅"]})");
+  EXPECT_EQ(SaveStore::Load<Vec3>("Place"), Vec3(1, 2.5f, 3));
+  EXPECT_EQ(SaveStore::Load<Quat>("Turn"), NoRotation);
+}
+
+TEST_F(SaveStoreTest, AKillAtAnyStepOfAWriteLeavesTheOldContentsOrTheNew) {
+  Running.reset();
+  for (int step = 0; step <= static_cast<int>(Step::SyncFolder); ++step) {
+    SafeFile file(Data.Path() / File);
+    file.Write(R"({"Gold":1})");
+
+    const pid_t writer = fork();
+    if (writer == 0) {
+      file.BeforeStep = [&](Step now) {
+        if (now == static_cast<Step>(step)) raise(SIGKILL);
+      };
+      file.Write(R"({"Gold":2222})");
+      _exit(0);
+    }
+    int status = 0;
+    waitpid(writer, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status)) << step;
+
+    EXPECT_EQ(Data.Read(File), static_cast<Step>(step) > Step::Rename ? R"({"Gold":2222})" : R"({"Gold":1})") << step;
+    file.Write(R"({"Gold":3})");
+    EXPECT_EQ(Data.Read(File), R"({"Gold":3})") << step;
+  }
+}
+
+TEST_F(SaveStoreTest, AFailingDiskKeepsTheOldFileIsReportedOnceAndIsTriedAgain) {
+  SaveGold(1);
+  const LogCapture log;
+  for (int step = 0; step <= static_cast<int>(Step::Rename); ++step) {
+    SaveStore::File().BeforeStep = [=](Step now) {
+      if (now == static_cast<Step>(step)) throw std::system_error(ENOSPC, std::generic_category());
+    };
+    SaveGold(2);
+    EXPECT_EQ(Data.Read(File), R"({"Gold":1})") << step;
+  }
+  EXPECT_THAT(log.Lines(), testing::ElementsAre(testing::HasSubstr("No space left")));
+
+  SaveStore::File().BeforeStep = [](Step) {};
+  SaveGold(3);
+  EXPECT_EQ(Data.Read(File), R"({"Gold":3})");
+  EXPECT_EQ(Data.Read(Backup), R"({"Gold":1})");
+}
+
+TEST_F(SaveStoreTest, ADamagedFileIsMovedAsideAndTheBackupTakesItsPlace) {
+  const std::string damages[] = {R"({"Gold":12)", "", "\xff\xfe garbage", "[1]", std::string(1'000'000, '[')};
+  int number = 0;
+  for (const std::string& damage : damages) {
+    SaveGold(1);
+    SaveGold(2);
+    Relaunch();
+    Data.Write(File, damage);
+
+    const LogCapture log;
+    EXPECT_EQ(SaveStore::Load("Gold", 0), 1);
+    EXPECT_THAT(log.Lines(), testing::ElementsAre(testing::HasSubstr("SaveFile.es3")));
+    EXPECT_EQ(Data.Read(fmt::format("{}.damaged-{}", File, ++number)), damage);
+    EXPECT_EQ(Data.Read(File), R"({"Gold":1})");
+  }
+}
+
+TEST_F(SaveStoreTest, WithNoBackupADamagedFileMeansNoSaveAndIsStillKept) {
+  Data.Write(File, "{");
+  EXPECT_FALSE(SaveStore::FileExists());
+  SaveGold(1);
+  EXPECT_EQ(Data.Read(std::string(File) + ".damaged-1"), "{");
+}
+
+TEST_F(SaveStoreTest, DeletingTakesTheBackupAndAPendingWriteWithIt) {
+  SaveGold(1);
+  SaveStore::File().BeforeStep = [](Step) { usleep(2000); };
+  SaveStore::Commit();
+  SaveStore::Commit();
+  SaveStore::DeleteFile();
+  EXPECT_FALSE(SaveStore::KeyExists("Gold"));
+
+  Relaunch();
+  EXPECT_TRUE(fs::is_empty(Data.Path() / ".Save"));
+}
+
+TEST_F(SaveStoreTest, AValueOfTheWrongTypeReadsAsMissingAndABadEntryIsSkipped) {
+  Data.Write(File, R"({"Gold": "lots", "Places": [{"x": 1, "y": 2}, {"x": 1}, {"x": 3, "y": 4}]})");
+  const LogCapture log;
+  EXPECT_EQ(SaveStore::Load("Gold", 7), 7);
+  EXPECT_EQ(SaveStore::Load("Absent", 8), 8);
+  EXPECT_EQ(SaveStore::LoadList<Vec2>("Places"), (std::vector<Vec2>{{1, 2}, {3, 4}}));
+  EXPECT_THAT(log.Lines(), testing::ElementsAre(testing::HasSubstr("SaveFile.es3: Gold"),
+                                                testing::HasSubstr("SaveFile.es3: Places[1].y")));
+}
+
+}  // namespace
+}  // namespace kelvaro

@@ -6,7 +6,7 @@
 
 namespace kelvaro {
 
-/// It is drawn dimmed while it is not interactable.
+/// It is greyed out while it is not interactable.
 class Button : public Control {
  public:
   EventList<> OnClick;

@@ -29,6 +29,10 @@ bool InputField::HasFocus() const {
   return World::Use<Keyboard>().Focused() == this;
 }
 
+void InputField::OnDisable() {
+  if (HasFocus()) World::Use<Keyboard>().Focus(nullptr);
+}
+
 void InputField::Press(Vec2 position) {
   World::Use<Keyboard>().Focus(this);
   _caret = _text.size();

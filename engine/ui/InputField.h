@@ -30,6 +30,7 @@ class InputField : public Control {
 
  protected:
   void OnEnable() override { Show(); }
+  void OnDisable() override;
   void Press(Vec2 position) override;
 
  private:

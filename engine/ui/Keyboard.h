@@ -20,7 +20,7 @@ class Keyboard : public System {
   bool IsHeld(Key key) const { return _held.contains(key); }
   bool WasPressed(Key key) const { return _pressed.contains(key); }
 
-  InputField* Focused() const { return _focused && _focused->IsRunning() ? _focused.Get() : nullptr; }
+  InputField* Focused() const { return _focused; }
   void Focus(InputField* field);
 
  private:

@@ -131,6 +131,12 @@ MainUI_Function& BuildHeadsUpDisplay(Node& parent) {
   BuildCampaign(hud);
   BuildMenuButtons(hud, buttons);
   BuildContextButtons(hud, buttons);
+  if (Input::IsDesktop()) {
+    Text(hud, Localization::Get("Hud.Keys"), "Caption")
+        .Outlined()
+        .Align(Anchor::Left)
+        .AlongBottom(40, {Theme::Size("Margin"), 0, 0, 20});
+  }
   return buttons;
 }
 

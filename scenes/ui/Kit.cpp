@@ -1,6 +1,12 @@
 #include "scenes/ui/Kit.h"
 
 namespace kelvaro::Kit {
+namespace {
+
+constexpr float SmallestText = 0.65f;
+const Vec3 RimShade{0.64f, 0.6f, 0.64f};
+
+}  // namespace
 
 Element Screen(Node& parent, std::string name, ScreenOrder order) {
   Node& node = parent.AddChild(std::move(name));
@@ -36,13 +42,13 @@ Element Text(Element parent, std::string text, std::string_view size, std::strin
   Label& label = box->Add<Label>();
   label.Text = std::move(text);
   label.FontSize = Theme::Size(size);
-  label.ShrinkTo = 0.65f;
+  label.ShrinkTo = SmallestText;
   return box.Tint(colour);
 }
 
 Element EmbossedText(Element parent, std::string text, std::string_view size, std::string_view surface) {
   const Element line = Text(parent, std::move(text), size).OneLine().Outlined(surface);
-  line.Get<Label>().OutlineTint *= Color(0.64f, 0.6f, 0.64f, 1);
+  line.Get<Label>().OutlineTint *= Color(RimShade, 1);
   return line;
 }
 
@@ -62,7 +68,8 @@ Element Meter(Element parent, std::string_view colour) {
 
 Element SliderBar(Element parent, float min, float max) {
   constexpr float KnobSize = 68;
-  const Element reach = Box(parent, "Slider").Size({420, Theme::Size("SmallButton")});
+  const Element frame = Box(parent, "Slider").Size({420, Theme::Size("SmallButton")});
+  const Element reach = Box(frame).Fill({KnobSize / 2, 0, KnobSize / 2, 0});
   const Insets groove{-KnobSize / 2, 28, -KnobSize / 2, 28};
   Shape(reach, "Track").Fill(groove);
   Slider& slider = reach->Add<Slider>();
@@ -70,7 +77,7 @@ Element SliderBar(Element parent, float min, float max) {
   slider.MaxValue = max;
   slider.Fill = Shape(reach, "Bar", "Blue").Fill({groove.Left, groove.Top, 0, groove.Bottom});
   slider.Knob = Shape(reach, "Knob").Size(Vec2(KnobSize));
-  return reach;
+  return frame;
 }
 
 Element Switch(Element parent) {

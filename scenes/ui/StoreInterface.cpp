@@ -28,7 +28,7 @@ void BuildTouchControls(Node& root, UIManager& manager) {
   FloatingJoystick& joystick = zone->Add<FloatingJoystick>();
   const Element base = Shape(zone, "Stick").At(Anchor::BottomLeft, {130, 90}, Vec2(270));
   joystick.Base = base;
-  joystick.Knob = Shape(base, "Knob").Tint("White", 0.92f).Size(Vec2(124));
+  joystick.Knob = Shape(base, "Knob").Size(Vec2(124));
   manager._FloatingJoystick = joystick;
 }
 

@@ -25,9 +25,9 @@ void ShootBusyDisplay(Stage& stage, const std::string& name) {
   MessageUI::AddMessage(Gold, "奖励：500<sprite=0>", {}, false);
   EventRelay::Publish(OnAdvertisingTime{.Event_AdvertisingTime = 80}, nullptr);
   EventRelay::Publish(OnClientInfoEvent{{}, false, 12, 20, 64, 18, 30}, nullptr);
-  ContextButtons().ShowInteract(Sprite::Emoji("📦"), Sprite::Emoji("🔄"), Sprite::Emoji("🗑"), {}, {}, {});
   WorldHint::ShowHint(Camera::Main->GetNode().ToWorld({0.6f, 0.1f, 3.5f}), "36<sprite=0>");
   stage.Play(0.2f);
+  ContextButtons().ShowInteract(Sprite::Emoji("📦"), Sprite::Emoji("🔄"), Sprite::Emoji("🗑"), {}, {}, {});
   stage.Shoot(name);
 }
 

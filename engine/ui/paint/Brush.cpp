@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "engine/graphics/Model.h"
+
 namespace kelvaro {
 
 namespace {
@@ -10,9 +12,16 @@ constexpr std::string_view ShapeScheme = "shape:";
 /// In pixels: a rounder corner would take too much of the atlas.
 constexpr float LargestRadius = 400;
 
+constexpr float GreyedPictureOpacity = 0.55f;
+
+Color Greyed(Color color) {
+  constexpr float Paleness = 0.22f;
+  const float brightness = glm::dot(Vec3(color), Vec3(0.3f, 0.59f, 0.11f));
+  return {Vec3(glm::mix(brightness, 1.0f, Paleness)), color.a};
+}
+
 glm::u8vec4 Premultiplied(Color color, float opacity) {
-  const Color clamped = glm::clamp(color, 0.0f, 1.0f);
-  return Vec4(Vec3(clamped), 1) * (clamped.a * opacity * 255) + 0.5f;
+  return ToBytes(Vec4(Vec3(color), 1) * std::clamp(color.a * opacity, 0.0f, 1.0f));
 }
 
 }  // namespace
@@ -40,6 +49,10 @@ Vec2 Brush::Snapped(Vec2 point) const {
 void Brush::Quad(const Rect& area, const Rect& texels, Color top, Color bottom) const {
   const Rect shown = area.Within(_ownClip);
   if (shown.IsEmpty() || (top.a <= 0 && bottom.a <= 0)) return;
+  if (_greyed) {
+    top = Greyed(top);
+    bottom = Greyed(bottom);
+  }
   for (const Vec2 point : {shown.Min, Vec2(shown.Max.x, shown.Min.y), shown.Max, Vec2(shown.Min.x, shown.Max.y)}) {
     const Vec2 share = Vec2(point.x - area.Min.x, area.Max.y - point.y) / area.Size();
     _surface->Vertices.push_back({_surface->Placement * Vec4(Apply(_toCanvas, point), 0, 1),
@@ -59,6 +72,7 @@ void Brush::Picture(const Sprite& sprite, const Rect& area, Color tint) const {
   const float side = sprite.Name.starts_with("file:") ? std::max(room.x, room.y) : std::min(room.x, room.y);
   const Rect texels = _surface->Pictures.Picture(sprite, side * _surface->PixelsPerUnit);
   if (texels.IsEmpty()) return;
+  if (_greyed) tint.a *= GreyedPictureOpacity;
   const Vec2 scale = room / texels.Size();
   Quad(Rect::Around(area.Center(), texels.Size() * std::min(scale.x, scale.y)), texels, tint, tint);
 }
@@ -76,9 +90,10 @@ void Brush::Shape(const ShapeStyle& style, const Rect& area, Color tint) const {
     Box(area.Moved({0, -style.ShadowDrop}), {pixels(radius), std::max(1, pixels(style.Shadow))}, shade, shade);
   }
   if (style.Lip > 0) {
+    // Only its rim, or it would show through the face during a fade.
     Brush lip = *this;
     lip.ClipTo({area.Min - 2.0f, {area.Max.x + 2, face.Min.y + radius}});
-    lip.Box(area, {pixels(radius)}, style.LipColor * tint, style.LipColor * tint);
+    lip.Box(area, {pixels(radius), 0, 4 * (pixels(style.Lip) + 2)}, style.LipColor * tint, style.LipColor * tint);
   }
   Box(face, {pixels(radius)}, style.Top * tint, style.Bottom * tint);
   if (style.Border > 0) {

@@ -39,6 +39,8 @@ class Brush {
   void MoveTo(const Mat3& toCanvas);
   void ClipTo(const Rect& area);
   void Fade(float opacity) { _opacity *= std::min(opacity, 1.0f); }
+  /// The look of what cannot be used.
+  void GreyOut() { _greyed = true; }
   /// The nearest point that lies on a whole pixel.
   Vec2 Snapped(Vec2 point) const;
 
@@ -55,6 +57,7 @@ class Brush {
   Rect _clip = Rect::Everywhere();
   Rect _ownClip = Rect::Everywhere();
   float _opacity = 1;
+  bool _greyed = false;
 };
 
 }  // namespace kelvaro

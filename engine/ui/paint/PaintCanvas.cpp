@@ -8,7 +8,6 @@ namespace kelvaro {
 
 namespace {
 
-constexpr float LockedOpacity = 0.5f;
 constexpr float BarWidth = 10;
 constexpr float ShortestBar = 60;
 constexpr float KeyCapHeight = 40;
@@ -68,7 +67,7 @@ void PaintNode(Brush brush, const Node& node, Vec2 size) {
   const Button* button = node.Get<Button>();
   const ScrollView* view = node.Get<ScrollView>();
   if (const CanvasGroup* group = node.Get<CanvasGroup>()) brush.Fade(group->Alpha);
-  if (button && !button->Interactable) brush.Fade(LockedOpacity);
+  if (button && !button->Interactable) brush.GreyOut();
   if (brush.IsInvisible()) return;
 
   if (const Image* image = node.Get<Image>(); image && image->IsRunning()) PaintImage(brush, *image, size);

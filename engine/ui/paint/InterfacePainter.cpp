@@ -14,7 +14,7 @@ namespace {
 constexpr int LargestAtlas = 4096;
 /// Pixels to a unit of a canvas in the world. It goes in doublings, and errs on the sharp side.
 constexpr float Sharpening = 1.25f;
-constexpr float FinestDetail = 2;
+constexpr float FinestDetail = 4;
 
 /// Whether the canvas, and half as much again for what spills over it, lies outside one side of the view.
 bool IsOutOfSight(const Mat4& canvasToClip, Vec2 size) {
@@ -75,7 +75,9 @@ void InterfacePainter::PaintInWorld(const Canvas& canvas, const View& view, cons
   // Seen from the front, the node's +x axis points to the reader's left.
   const Mat4 scaled = glm::scale(node.Matrix(), Vec3(fromFront ? -1 : 1, 1, 1) / canvas.UnitsPerMetre);
   const Mat4 placement = glm::translate(scaled, Vec3(-canvas.WorldSize / 2.0f, 0));
-  const float detail = glm::length(Vec3(placement[1])) * view.PixelsPerMetre() / glm::length(toEye);
+  // Towards the edge of the view things are larger than their distance says.
+  const float depth = std::max(glm::dot(-toEye, view.Rotation * WorldForward), glm::length(toEye) / 2);
+  const float detail = glm::length(Vec3(placement[1])) * view.PixelsPerMetre() / depth;
   if (!(detail > 0) || IsOutOfSight(worldToClip * placement, canvas.WorldSize)) return;
   const float pixelsPerUnit = std::min(std::exp2(std::round(std::log2(detail * Sharpening))), FinestDetail);
   PaintCanvas(canvas, {_stamps, Layer(LayerOf(canvas)), placement, pixelsPerUnit, false});

@@ -1,6 +1,5 @@
 #include "scenes/mall/Mall.h"
 
-#include "engine/core/Templates.h"
 #include "engine/navigation/PathGraph.h"
 #include "game/Layers.h"
 #include "scenes/mall/Parts.h"
@@ -8,27 +7,12 @@
 namespace kelvaro {
 namespace {
 
-/// Where the player's own placing puts things, too.
-constexpr float StandingHeight = 0.01f;
-
-Template TemplateOf(const ObjectPlan& object) {
-  return {"Prefabs/" + object.Template.As<std::string>()};
-}
-
 /// Saved positions are in the shop's own space, so they stay good if its unit is ever moved.
 ShopManager& AddShop(Node& parent, const ShopTerms& terms, const UnitPlan* unit) {
   auto& shop = (unit ? unit->Room.Place : Spot()).AddTo(parent, terms.FileName).Add<ShopManager>();
   terms.ApplyTo(shop);
   shop.SaveObjectRoot = shop.GetNode().AddChild("SaveObjectRoot");
   return shop;
-}
-
-void AddStartingObjects(const Mall& mall, const MallPlan& plan) {
-  for (const ObjectPlan& object : plan.Objects) {
-    Node& root = *mall.Shops[object.Shop]->SaveObjectRoot;
-    Instantiate(TemplateOf(object), root, root.ToWorld(object.Place.At + WorldUp * StandingHeight),
-                root.Rotation() * Yaw(object.Place.Heading));
-  }
 }
 
 void AddPathGraph(Node& mall) {
@@ -65,14 +49,7 @@ Mall BuildMall(Node& scene, const MallPlan& plan) {
   BuildPassage(node, plan.Passage);
   BuildScenery(node, plan);
   AddPathGraph(node);
-  AddStartingObjects(mall, plan);
   return mall;
-}
-
-void CheckMallTemplates(const MallPlan& plan) {
-  for (const ObjectPlan& object : plan.Objects) {
-    if (!TemplateOf(object)) object.Template.Fail("there is no such template");
-  }
 }
 
 }  // namespace kelvaro

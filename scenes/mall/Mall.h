@@ -17,7 +17,4 @@ struct Mall {
 
 Mall BuildMall(Node& scene, const MallPlan& plan);
 
-/// Throws `DataError` if one of the starting objects has no template. Call it once all are registered.
-void CheckMallTemplates(const MallPlan& plan);
-
 }  // namespace kelvaro

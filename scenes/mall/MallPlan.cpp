@@ -35,9 +35,9 @@ std::vector<UnitPlan> ReadUnits(const Json& list, const MallPlan& plan) {
 std::vector<ObjectPlan> ReadObjects(const Json& list, std::size_t shopCount) {
   std::vector<ObjectPlan> objects;
   for (const Json& json : list.Items()) {
-    json.AllowOnly({"template", "shop", "at", "yaw"});
+    json.AllowOnly({"template", "shop", "at", "yaw", "stock"});
     const int shop = json["shop"].Between(0, static_cast<int>(shopCount) - 1);
-    objects.push_back({json["template"], static_cast<std::size_t>(shop), json.As<Spot>()});
+    objects.push_back({json["template"], static_cast<std::size_t>(shop), json.As<Spot>(), json["stock"]});
   }
   return objects;
 }

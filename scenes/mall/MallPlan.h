@@ -112,6 +112,8 @@ struct ObjectPlan {
   Json Template;
   std::size_t Shop = 0;
   Spot Place;
+  /// For a shelf, the `goods` and `units` in its first slots.
+  Json Stock;
 };
 
 struct MallPlan {

@@ -10,7 +10,7 @@
 #include "game/platform/ADManager.h"
 #include "scenes/characters/Characters.h"
 #include "scenes/facilities/FacilityTemplates.h"
-#include "scenes/mall/Mall.h"
+#include "scenes/mall/StartingObjects.h"
 #include "scenes/store/PlayerRig.h"
 #include "scenes/ui/StoreInterface.h"
 
@@ -49,6 +49,7 @@ GameManager& BuildManagers(Node& scene, const StoreContent& content) {
 void BuildStore(Node& scene, const StoreContent& content) {
   GameManager& game = BuildManagers(scene, content);
   const Mall mall = BuildMall(scene, content.Mall);
+  AddStartingObjects(mall, content.Mall, *content.Catalogue);
   game.ShopManagerList = mall.Shops;
   game.OtherShopManagerList = mall.OtherShops;
   BuildSound(scene, content.Sounds);
@@ -66,7 +67,7 @@ void RegisterStoreScene(std::shared_ptr<const StoreContent> content) {
   RegisterCustomerModels();
   RegisterFacilityTemplates(content->Catalogue);
   RegisterInterfaceTemplates();
-  CheckMallTemplates(content->Mall);
+  CheckStartingObjects(content->Mall, *content->Catalogue);
   Scenes::Register(SceneIndex::Store, "Store", [content](Node& scene) { BuildStore(scene, *content); });
 }
 

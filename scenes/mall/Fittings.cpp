@@ -14,7 +14,7 @@ constexpr float KeptClearHeight = 2;
 constexpr float FontSize = 96;
 const Vec2 LetteringRoom{FontSize * 6, FontSize * 1.6f};
 /// In letter heights: from farther away nobody could read it.
-constexpr float ReadingDistance = 55;
+constexpr float ReadingDistance = 140;
 
 }  // namespace
 

@@ -7,10 +7,20 @@
 #include "engine/backend/Snapshot.h"
 #include "engine/core/Scenes.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Input.h"
 #include "scenes/Setup.h"
 
 namespace kelvaro {
+namespace {
+
+void ShowScreens(bool show) {
+  for (Canvas* canvas : World::Root().FindAll<Canvas>(Search::IncludeInactive)) {
+    if (!canvas->InWorld) canvas->SetEnabled(show);
+  }
+}
+
+}  // namespace
 
 bool Album::Wants(std::string_view name) const {
   return Wanted.empty() || std::ranges::any_of(Wanted, [&](const auto& start) { return name.starts_with(start); });
@@ -36,10 +46,12 @@ void Stage::Aim(Vec3 eye, Vec3 target, float fieldOfView) {
   _ownCamera->GetNode().SetRotation(LookRotation(target - eye));
   _ownCamera->FieldOfView = fieldOfView;
   Camera::Main = _ownCamera;
+  ShowScreens(false);
 }
 
 void Stage::LookAsPlayer() {
   if (_playersCamera) Camera::Main = _playersCamera;
+  ShowScreens(true);
 }
 
 void Stage::Shoot(const std::string& name) {

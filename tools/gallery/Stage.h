@@ -36,7 +36,7 @@ class Stage {
   explicit Stage(const Album& album, const StageOptions& options = {});
 
   void Play(float seconds);
-  /// Looks through a camera of the stage's own, until `LookAsPlayer`.
+  /// Looks through a camera of the stage's own, with nothing over the picture, until `LookAsPlayer`.
   void Aim(Vec3 eye, Vec3 target, float fieldOfView = 60);
   void LookAsPlayer();
   /// Writes `<name>.png`, and prints what it cost to draw.

@@ -9,9 +9,10 @@
 
 namespace kelvaro {
 
-/// The same colour, darker below 1 and lighter above.
+/// The colour in less than full `light`. Shade deepens it as well, since a pastel that is only darkened turns grey.
 inline Color Shaded(Color colour, float light) {
-  return {Vec3(colour) * light, colour.a};
+  const float shade = 1 - light;
+  return {glm::pow(Vec3(colour), Vec3(1 + 3 * shade)) * (1 - shade / 2), colour.a};
 }
 
 class Chunk {

@@ -20,16 +20,16 @@ std::array<FloorArea, 4> RoundTheAtrium(const MallPlan& plan) {
 
 /// Brightest under the skylight; near a shop the polished floor takes on the colour of its front.
 Color LightFloor(const MallPlan& plan, Color colour, Vec3 point) {
-  constexpr float Reflection = 0.3f;
+  constexpr float Reflection = 0.4f;
   for (const UnitPlan& unit : plan.Units) {
     const Vec3 local = Yaw(-unit.Room.Place.Heading) * (point - unit.Room.Place.At);
     const float beside = glm::smoothstep(-1.0f, 1.0f, std::abs(local.x) - unit.Room.Width / 2);
     const float away = glm::smoothstep(0.0f, BalconyDepth, local.z);
-    colour = glm::mix(colour, unit.Room.Front, Reflection * (1 - beside) * (1 - away));
+    colour = glm::mix(colour, glm::sqrt(unit.Room.Front), Reflection * (1 - beside) * (1 - away));
   }
   const Vec2 at{point.x, point.z};
   const Vec2 toWalls = glm::min(at - plan.Concourse.Min, plan.Concourse.Max - at);
-  return Shaded(colour, glm::mix(0.9f, 1.0f, glm::smoothstep(0.0f, 2 * BalconyDepth, std::min(toWalls.x, toWalls.y))));
+  return Shaded(colour, glm::mix(0.92f, 1.0f, glm::smoothstep(0.0f, 2 * BalconyDepth, std::min(toWalls.x, toWalls.y))));
 }
 
 }  // namespace

@@ -22,7 +22,7 @@ constexpr float SideInset = 0.3f;
 constexpr float LaneOffset = 0.66f;
 
 constexpr float StepsPerSecond = 2.5f;
-constexpr float BodyGlow = 0.4f;
+constexpr float BodyGlow = 0.6f;
 constexpr float ClearBeforeMouth = 2;
 
 void AddRamp(Node& body) {
@@ -36,12 +36,12 @@ void AddRamp(Node& body) {
     const FloorArea side{{x - SideThickness / 2, SideInset}, {x + SideThickness / 2, Length - 2 * SideInset}};
     AddSolid(body, Layers::Wall, side.Between(0, Rise + 1));
   }
-  AddSolid(body, Layers::PlayerBarrier, {{-HalfWidth, 0, 0.1f}, {HalfWidth, Rise + BarrierHeight, Length - 0.1f}});
+  AddSolid(body, Layers::PlayerBarrier, {{-HalfWidth, 0, 0}, {HalfWidth, Rise + BarrierHeight, Length}});
 }
 
-void AddLane(Node& body, Escalator& escalator, float direction) {
+void AddLane(Node& body, Escalator& escalator, const Model& model, float direction) {
   Node& flight = body.AddChild("Lane", {direction * LaneOffset, 0, 0}).AddChild("Steps");
-  flight.Add<ModelRenderer>("EscalatorSteps");
+  flight.Add<ModelRenderer>(model);
   auto& steps = flight.Add<MovingSteps>();
   steps.Owner = escalator;
   steps.Step = Vec3(0, Rise, Run) / StepCount;
@@ -57,12 +57,12 @@ void AddWayPoints(Escalator& escalator, Node& mouth, float farHeight) {
   escalator.ExitPoint_2 = mouth.AddChild("ExitPoint_2", {-LaneOffset, farHeight, InsideFarEnd});
 }
 
-void AddBarrier(Escalator& escalator, Node& mouth) {
-  Node& barrier = mouth.AddChild("Mode", {0, 0, 0.05f});
+void AddBarrier(Escalator& escalator, Node& mouth, const Model& model) {
+  Node& barrier = mouth.AddChild("Mode", {0, 0, -0.05f});
   barrier.Layer = Layers::Trigger;
   barrier.Add<BoxCollider>(Vec3(2 * HalfWidth, 2.4f, 0.3f), Vec3(0, 1.2f, 0));
-  barrier.Add<ModelRenderer>("EscalatorBarrier");
-  AddLettering(barrier, {{0, 1, 0.14f}}, Localization::Get("Mall.Closed"), 0.3f, Color(0.17f, 0.18f, 0.26f, 1));
+  barrier.Add<ModelRenderer>(model);
+  AddLettering(barrier, {{0, 0.72f, 0.14f}}, Localization::Get("Mall.Closed"), 0.24f, Color(0.17f, 0.18f, 0.26f, 1));
   auto& repair = barrier.Add<InteractItem>();
   repair.InteractSprite_1 = Sprite::Emoji("🔧");
   barrier.SetActive(!escalator.IsSigned);
@@ -81,20 +81,20 @@ Escalator& BuildEscalator(Node& parent, const EscalatorPlan& plan) {
   for (const Vec3 spawn : plan.Spawns) escalator.Spawns.emplace_back(node.AddChild("Spawn", spawn));
 
   Node& body = plan.Foot.AddTo(node, "Body");
-  Chunk::Show(body, "Escalator", [](Chunk& chunk) {
+  Chunk::Show(body, plan.Body->Name, [&](Chunk& chunk) {
     chunk.Glow = BodyGlow;
-    chunk.AddModel(*Models::Find("Escalator"));
+    chunk.AddModel(*plan.Body);
   });
   AddRamp(body);
-  AddLane(body, escalator, 1);
-  AddLane(body, escalator, -1);
+  AddLane(body, escalator, *plan.Steps, 1);
+  AddLane(body, escalator, *plan.Steps, -1);
 
   // The end on the trading floor, facing out into the concourse.
   const bool fromBelow = plan.Foot.At.y < 0;
   Node& mouth = (fromBelow ? Spot{{0, Rise, Length}, 0} : Spot{Vec3(0), 180}).AddTo(body, "Mouth");
   KeepClear(mouth, {{-HalfWidth, 0}, {HalfWidth, ClearBeforeMouth}});
   AddWayPoints(escalator, mouth, fromBelow ? -Rise : Rise);
-  AddBarrier(escalator, mouth);
+  AddBarrier(escalator, mouth, *plan.Barrier);
   return escalator;
 }
 

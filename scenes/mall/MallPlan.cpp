@@ -15,6 +15,26 @@ constexpr float UsualPier = 1.1f;
 constexpr float UsualLetterSize = 0.74f;
 const Vec3 UsualLettersAt{-0.55f, 3.74f, 0.19f};
 
+/// A model that the mall cannot be built without; `user` is blamed if it is missing.
+const Model* Required(const std::string& name, const Json& user) {
+  const Model* model = Models::Find(name);
+  if (!model) user.Fail("needs a model named " + name);
+  return model;
+}
+
+std::vector<RailingRun> ReadRailings(const Json& paths) {
+  std::vector<RailingRun> runs;
+  for (const Json& path : paths.Items()) {
+    const auto corners = path.As<std::vector<Vec3>>();
+    for (std::size_t i = 1; i < corners.size(); ++i) {
+      const glm::bvec3 moves = glm::notEqual(corners[i - 1], corners[i]);
+      if (moves.y || moves.x == moves.z) path.Fail("expected level runs along x or z");
+      runs.push_back({corners[i - 1], corners[i]});
+    }
+  }
+  return runs;
+}
+
 std::vector<UnitPlan> ReadUnits(const Json& list, const MallPlan& plan) {
   std::vector<std::string> unplaced;
   for (const ShopTerms& shop : std::span(plan.Shops).subspan(1)) unplaced.push_back(shop.FileName);
@@ -23,7 +43,7 @@ std::vector<UnitPlan> ReadUnits(const Json& list, const MallPlan& plan) {
   std::vector<UnitPlan> units;
   for (const Json& json : list.Items()) {
     json.AllowOnly({"shop", "room", "fence"});
-    UnitPlan unit{json["shop"].As<std::string>(), json["room"].As<RoomPlan>()};
+    UnitPlan unit{json["shop"].As<std::string>(), json["room"].As<RoomPlan>(), Required("ForLeaseBoard", json)};
     if (std::erase(unplaced, unit.Shop) == 0) json["shop"].Fail("expected a shop of shops.json that has no unit yet");
     if (const Json fence = json["fence"]) unit.Fence = &Models::Read(fence);
     units.push_back(std::move(unit));
@@ -80,6 +100,7 @@ RoomPlan RoomPlan::Read(const Json& json) {
                 .LetterSize = json["letterSize"].Or(UsualLetterSize),
                 .Fitout = &Models::Read(json["fitout"])};
   if (room.Pier <= 0 || room.Opening() < 1) json["pier"].Fail("must leave an opening of at least a metre");
+  if (room.LetterSize <= 0) json["letterSize"].Fail("must be above 0");
   return room;
 }
 
@@ -90,7 +111,10 @@ EscalatorPlan EscalatorPlan::Read(const Json& json) {
                      .SignedGold = json["SignedGold"].Between(0, MostGold),
                      .LabourGold = json["LabourGold"].Between(0, MostGold),
                      .Foot = json.As<Spot>(),
-                     .Spawns = json["Spawns"].As<std::vector<Vec3>>()};
+                     .Spawns = json["Spawns"].As<std::vector<Vec3>>(),
+.Body = Required("Escalator", json),
+.Steps = Required("EscalatorSteps", json),
+.Barrier = Required("EscalatorBarrier", json)};
   if (plan.Spawns.empty()) json["Spawns"].Fail("expected at least one point");
   return plan;
 }
@@ -132,7 +156,7 @@ MallPlan MallPlan::Read(const Json& shops, const Json& mall) {
   plan.Escalators = mall["escalators"].As<std::vector<EscalatorPlan>>();
   plan.Passage = mall["passage"].As<PassagePlan>();
   plan.Landings = mall["landings"].As<std::vector<LandingPlan>>();
-  plan.Railings = mall["railings"].As<std::vector<std::vector<Vec3>>>();
+  plan.Railings = ReadRailings(mall["railings"]);
   plan.Scenery = mall["scenery"].As<std::vector<PropPlan>>();
   plan.Props = mall["props"].As<std::vector<PropPlan>>();
   plan.Title = mall["title"].As<Spot>();

@@ -65,6 +65,7 @@ struct RoomPlan {
 struct UnitPlan {
   std::string Shop;
   RoomPlan Room;
+  const Model* ForLeaseBoard = nullptr;
   /// Closes it in place of a shutter.
   const Model* Fence = nullptr;
 };
@@ -77,6 +78,9 @@ struct EscalatorPlan {
   /// Its lower end, facing up the slope.
   Spot Foot;
   std::vector<Vec3> Spawns;
+  const Model* Body = nullptr;
+  const Model* Steps = nullptr;
+  const Model* Barrier = nullptr;
 
   static EscalatorPlan Read(const Json& json);
 };
@@ -107,6 +111,12 @@ struct LandingPlan {
   static LandingPlan Read(const Json& json);
 };
 
+/// Level, and along x or z.
+struct RailingRun {
+  Vec3 From{0};
+  Vec3 To{0};
+};
+
 /// Something that a new game starts with, in its shop's own space.
 struct ObjectPlan {
   Json Template;
@@ -127,7 +137,7 @@ struct MallPlan {
   std::vector<EscalatorPlan> Escalators;
   PassagePlan Passage;
   std::vector<LandingPlan> Landings;
-  std::vector<std::vector<Vec3>> Railings;
+  std::vector<RailingRun> Railings;
   /// Out of reach. Each is drawn, or passed over, as a whole.
   std::vector<PropPlan> Scenery;
   std::vector<PropPlan> Props;

@@ -20,8 +20,8 @@ constexpr float LampSpacing = 3;
 constexpr float LampRadius = 0.5f;
 
 // The shops are lit by their own lamps, whichever way they face.
-constexpr float WallGlow = 0.7f;
-constexpr float FitoutGlow = 0.35f;
+constexpr float WallGlow = 0.8f;
+constexpr float FitoutGlow = 0.62f;
 
 const Color White{1};
 
@@ -45,7 +45,7 @@ void PaintBands(Chunk& chunk, const RoomPlan& room, Vec3 from, Vec3 to, float le
   band(SkirtingHeight, Shaded(room.Dado, 0.72f), Shaded(room.Dado, 0.78f));
   band(DadoHeight, Shaded(room.Dado, 0.92f), room.Dado);
   band(DadoHeight + RailHeight, room.Ceiling, room.Ceiling);
-  band(CeilingHeight - CorniceHeight, Shaded(room.Wall, 0.97f), Shaded(room.Wall, 1.02f));
+  band(CeilingHeight - CorniceHeight, Shaded(room.Wall, 0.95f), room.Wall);
   band(CeilingHeight, room.Dado, Shaded(room.Dado, 0.9f));
 }
 
@@ -76,7 +76,7 @@ void PaintCeiling(Chunk& chunk, const RoomPlan& room) {
       panel(at - LampRadius * 1.16f, at + LampRadius * 1.16f, 0.01f, room.Dado);
     }
   }
-  panel(inside.Min, inside.Max, 0, Shaded(room.Ceiling, 0.9f));
+  panel(inside.Min, inside.Max, 0, Shaded(glm::mix(room.Ceiling, room.Wall, 0.5f), 0.93f));
 }
 
 void PaintFront(Chunk& chunk, const RoomPlan& room) {
@@ -89,7 +89,8 @@ void PaintFront(Chunk& chunk, const RoomPlan& room) {
     chunk.AddBox({{-max.x, min.y, min.z}, {-min.x, max.y, max.z}}, colour);
   };
   mirrored({half - Frame, 0, -Frame}, {half, FrontHeight, Frame / 2}, White);
-  mirrored({open - 0.02f, 0, -FrontThickness - 0.02f}, {half, PlinthHeight, 0.03f}, Shaded(room.Front, 0.8f));
+  mirrored({open - 0.03f, PlinthHeight, -FrontThickness - 0.01f}, {open + Frame, OpeningHeight, -Frame}, room.Ceiling);
+  mirrored({open - 0.04f, 0, -FrontThickness - 0.02f}, {half, PlinthHeight, 0.03f}, Shaded(room.Front, 0.8f));
   mirrored({open, PlinthHeight, -FrontThickness}, {half, OpeningHeight, 0}, room.Front);
   chunk.AddBox({{-half, OpeningHeight, -FrontThickness}, {half, FrontHeight, 0}}, room.Front);
 }

@@ -7,7 +7,7 @@
 namespace kelvaro {
 namespace {
 
-constexpr float DaylightGlow = 0.4f;
+constexpr float DaylightGlow = 0.55f;
 constexpr float TitleSize = 0.68f;
 
 constexpr float RailHeight = 0.95f;
@@ -37,19 +37,12 @@ void PaintRailing(Chunk& chunk, Vec3 from, Vec3 to) {
   chunk.AddUpright(to + lift, from + lift, pane, GlassFoot, GlassTop);
 }
 
-void ForEachRun(const MallPlan& plan, const std::function<void(Vec3, Vec3)>& visit) {
-  for (const std::vector<Vec3>& path : plan.Railings) {
-    for (std::size_t i = 1; i < path.size(); ++i) visit(path[i - 1], path[i]);
-  }
-}
-
 void BuildRailings(Node& parent, const MallPlan& plan) {
   Node& node = parent.AddChild("Railings");
-  ForEachRun(plan,
-             [&](Vec3 from, Vec3 to) { AddSolid(node, Layers::Wall, AroundRun(from, to, 0.07f, 0, RailHeight)); });
+  for (const auto& [from, to] : plan.Railings) AddSolid(node, Layers::Wall, AroundRun(from, to, 0.07f, 0, RailHeight));
   Chunk::Show(node, "Railings", [&](Chunk& chunk) {
     chunk.Glow = DaylightGlow;
-    ForEachRun(plan, [&](Vec3 from, Vec3 to) { PaintRailing(chunk, from, to); });
+    for (const auto& [from, to] : plan.Railings) PaintRailing(chunk, from, to);
   });
 }
 

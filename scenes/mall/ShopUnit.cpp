@@ -12,10 +12,10 @@ const Vec3 DoorStep{0, 0, 1.1f};
 /// The way in, and the place before it where the courier leaves boxes.
 const FloorArea Doorway{{-1.25f, -1.25f}, {1.25f, 2}};
 /// The door runs inside the front, so that the storey above hides it as it rises.
-const Vec3 DoorTrack{0, 0, -FrontThickness / 2};
+const Vec3 DoorTrack{0, 0, -0.23f};
 const Vec3 BoardAt{0, 1.6f, 0.06f};
 constexpr float BoardLetterSize = 0.38f;
-constexpr float DoorGlow = 0.35f;
+constexpr float DoorGlow = 0.65f;
 
 /// Slats up to the waist, and a grille above them through which the shop shows.
 void PaintShutter(Chunk& chunk, const RoomPlan& room) {
@@ -24,7 +24,7 @@ void PaintShutter(Chunk& chunk, const RoomPlan& room) {
   constexpr float BarSpacing = 0.65f;
   constexpr float Bar = 0.022f;
   const float half = room.Opening() / 2;
-  const Color metal = glm::mix(room.Front, Color(1), 0.65f);
+  const Color metal = glm::mix(room.Front, Color(1), 0.55f);
   for (int slat = 0; slat < Slats; ++slat) {
     const float y = static_cast<float>(slat) * SlatHeight;
     chunk.AddUpright({half, y, 0}, {-half, y, 0}, SlatHeight, Shaded(metal, 0.8f), metal);
@@ -43,11 +43,11 @@ void AddDoor(ShopManager& shop, const UnitPlan& unit, Node& room) {
   // A door of this name sinks into the floor; any other rises.
   Node& door = room.AddChild(unit.Fence ? "Mode" : "Shutter", DoorTrack);
   door.Layer = Layers::Wall;
-  const Vec3 size{unit.Room.Opening(), BarrierHeight, FrontThickness};
+  const Vec3 size{unit.Room.Opening(), BarrierHeight, FrontThickness / 2};
   const Bounds closed = door.Add<BoxCollider>(size, WorldUp * (size.y / 2)).WorldBounds();
   Chunk::Show(door, unit.Shop + "Door", [&](Chunk& chunk) {
     chunk.Glow = DoorGlow;
-    chunk.AddModel(*Models::Find("ForLeaseBoard"), {BoardAt});
+    chunk.AddModel(*unit.ForLeaseBoard, {BoardAt});
     unit.Fence ? chunk.AddModel(*unit.Fence) : PaintShutter(chunk, unit.Room);
   });
   AddLettering(door, {BoardAt + WorldForward * 0.045f}, Localization::Get("Mall.ForLease"), BoardLetterSize,

@@ -112,9 +112,9 @@ EscalatorPlan EscalatorPlan::Read(const Json& json) {
                      .LabourGold = json["LabourGold"].Between(0, MostGold),
                      .Foot = json.As<Spot>(),
                      .Spawns = json["Spawns"].As<std::vector<Vec3>>(),
-.Body = Required("Escalator", json),
-.Steps = Required("EscalatorSteps", json),
-.Barrier = Required("EscalatorBarrier", json)};
+                     .Body = Required("Escalator", json),
+                     .Steps = Required("EscalatorSteps", json),
+                     .Barrier = Required("EscalatorBarrier", json)};
   if (plan.Spawns.empty()) json["Spawns"].Fail("expected at least one point");
   return plan;
 }
@@ -149,6 +149,7 @@ MallPlan MallPlan::Read(const Json& shops, const Json& mall) {
   mall.AllowOnly({"player", "concourse", "atrium", "floor", "units", "escalators", "passage", "landings", "railings",
                   "scenery", "props", "title", "objects"});
   plan.Player = mall["player"].As<Spot>();
+  plan.PlayerPitch = mall["player"]["pitch"].Or(0.0f);
   plan.Concourse = mall["concourse"].As<FloorArea>();
   plan.Atrium = mall["atrium"].As<FloorArea>();
   plan.Floor = mall["floor"].As<TilePattern>();

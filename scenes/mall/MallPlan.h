@@ -130,6 +130,8 @@ struct MallPlan {
   std::vector<ShopTerms> Shops;
   std::vector<ShopTerms> OtherShops;
   Spot Player;
+  /// Negative looks up.
+  float PlayerPitch = 0;
   FloorArea Concourse;
   FloorArea Atrium;
   TilePattern Floor;

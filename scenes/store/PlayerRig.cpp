@@ -27,7 +27,7 @@ void AddHeldThings(InteractPlayer& hands) {
 
 }  // namespace
 
-Player& BuildPlayer(Node& scene, const PlayerTuning& tuning, Vec3 position, float heading) {
+Player& BuildPlayer(Node& scene, const PlayerTuning& tuning, Vec3 position, Vec2 viewAngles) {
   Node& body = scene.AddChild("Player", position);
   Node& view = body.AddChild("View", WorldUp * tuning.EyeHeight);
   view.Add<Camera>();
@@ -39,7 +39,7 @@ Player& BuildPlayer(Node& scene, const PlayerTuning& tuning, Vec3 position, floa
 
   auto& camera = view.Add<CameraController>();
   camera.Input = look;
-  camera.SetRotationAngles(0, heading);
+  camera.SetRotationAngles(viewAngles.x, viewAngles.y);
 
   auto& walker = body.Add<AdvancedWalkerController>();
   walker.Input = move;

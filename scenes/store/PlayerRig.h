@@ -6,6 +6,6 @@
 
 namespace kelvaro {
 
-Player& BuildPlayer(Node& scene, const PlayerTuning& tuning, Vec3 position, float heading);
+Player& BuildPlayer(Node& scene, const PlayerTuning& tuning, Vec3 position, Vec2 viewAngles);
 
 }  // namespace kelvaro

@@ -53,7 +53,7 @@ void BuildStore(Node& scene, const StoreContent& content) {
   game.ShopManagerList = mall.Shops;
   game.OtherShopManagerList = mall.OtherShops;
   BuildSound(scene, content.Sounds);
-  BuildPlayer(scene, content.Player, content.Mall.Player.At, content.Mall.Player.Heading);
+  BuildPlayer(scene, content.Player, content.Mall.Player.At, {content.Mall.PlayerPitch, content.Mall.Player.Heading});
   BuildStoreInterface(scene);
 
   // The menu has done this already, unless the program was started straight in the store.

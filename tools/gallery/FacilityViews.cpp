@@ -1,18 +1,10 @@
 // Everything that can be ordered: on one sheet, and standing stocked and in use in its own shop.
 #include "engine/core/Scenes.h"
 #include "game/Scripts/Manager/GameManager.h"
-#include "game/Scripts/SaveObjectClass/Beverage.h"
-#include "game/Scripts/SaveObjectClass/Cooker.h"
-#include "game/Scripts/SaveObjectClass/DiningTable.h"
-#include "game/Scripts/SaveObjectClass/GameRoom/PlayStation.h"
 #include "game/Scripts/SaveObjectClass/LockerRoom.h"
-#include "game/Scripts/SaveObjectClass/PickupCounter.h"
-#include "game/Scripts/SaveObjectClass/RestChair.h"
-#include "game/Scripts/SaveObjectClass/Shelf.h"
-#include "game/catalogue/Goods/GoodsItem.h"
-#include "scenes/characters/Characters.h"
 #include "scenes/facilities/FacilityTemplates.h"
 #include "scenes/ui/Kit.h"
+#include "tools/gallery/Furnishing.h"
 #include "tools/gallery/Gallery.h"
 
 namespace kelvaro {
@@ -42,37 +34,6 @@ void BuildSheet(Node& node) {
     Picture(card, item->Icon, std::min(height - 38, 116.0f)).At(Anchor::Top, {0, 4});
     Text(card, item->ItemName.Get(), "Caption").OneLine().AlongBottom(34, {3, 0, 3, 0}).Get<Label>().ShrinkTo = 0.7f;
   }
-}
-
-void AddUser(const Node& point, int pose) {
-  Node& place = Scenes::Root().AddChild("User", point.Position(), point.Rotation());
-  Instantiate({"Prefabs/Customer/Rabbit"}, place)->Find<Animator>()->SetInteger("Animation_int", pose);
-}
-
-void Stock(Shelf& shelf, std::size_t& turn) {
-  auto fitting = GameManager::Instance->data->All<GoodsItem>();
-  std::erase_if(fitting, [&](const GoodsItem* goods) { return goods->PlaceName != shelf.ShelfPoints[0]->PlaceName; });
-  for (ShelfPoint* slot : shelf.ShelfPoints) {
-    slot->AddItem(*fitting[turn++ % fitting.size()], std::numeric_limits<int>::max());
-  }
-}
-
-void PutToUse(Node& facility, std::size_t& turn) {
-  if (auto* shelf = facility.Get<Shelf>()) Stock(*shelf, turn);
-  if (auto* cooker = facility.Get<Cooker>()) {
-    cooker->AddAllFood();
-    cooker->FoodProgress[0] = cooker->FoodProgress[1] = cooker->FoodMaxTime;
-    cooker->RefreshFood();
-  }
-  if (auto* dispenser = facility.Get<Beverage>()) dispenser->BeverageProgress = {1, 0.6f, 0.2f};
-  if (auto* counter = facility.Get<PickupCounter>()) counter->AddItem(0);
-  if (auto* table = facility.Get<DiningTable>()) {
-    AddUser(*table->SitPoints[0], static_cast<int>(Animation::Eat));
-    table->AddFood(GameManager::Find<GoodsItem>("汉堡物料")->GoodsHandItem, 0);
-    table->HideFood(1);
-  }
-  if (auto* bench = facility.Get<RestChair>()) AddUser(*bench->SitPoints[0], static_cast<int>(Animation::Rest));
-  if (auto* machine = facility.Get<PlayStation>()) AddUser(*machine->EnterPoint, machine->Animation_int);
 }
 
 /// In rows that start at `corner`, in the shop's own space, and go back from there.

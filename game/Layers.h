@@ -28,6 +28,9 @@ inline constexpr LayerMask Ground = MaskOf(Floor, Wall, Facility, Cart);
 inline constexpr LayerMask StopsPlayer = Ground | MaskOf(PlayerBarrier);
 inline constexpr LayerMask StopsBoxes = StopsPlayer | MaskOf(Box);
 inline constexpr LayerMask Lookable = Ground | MaskOf(Box, Litter, Trigger);
+/// These two pass through facilities: to the slots inside a shelf, and to the floor under what is in the way.
+inline constexpr LayerMask PlacingAim = MaskOf(Floor, Wall, Cart);
+inline constexpr LayerMask StockingAim = PlacingAim | MaskOf(ShelfPoint);
 inline constexpr LayerMask BlocksPlacing = MaskOf(Wall, Facility, Cart, Box, KeepClear, PlayerBarrier);
 
 /// The tag of a floor that takes facilities.

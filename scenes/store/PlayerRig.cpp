@@ -2,30 +2,9 @@
 
 #include "engine/graphics/Camera.h"
 #include "game/Layers.h"
-#include "game/Scripts/Interact/InteractPlayer.h"
+#include "scenes/hands/HeldThings.h"
 
 namespace kelvaro {
-namespace {
-
-void AddHeldThings(InteractPlayer& hands) {
-  Node& box = hands.GetNode().AddChild("HeldBox");
-  hands.PackageBoxInfo = box;
-  hands.PackageBoxInfo_Box = box.AddChild("Full");
-  hands.PackageBoxInfo_NullBox = box.AddChild("Empty");
-  hands.PackageBoxInfo_Icon = box.AddChild("Icon").Add<Image>();
-  hands.PackageBoxInfo_QuantityText = box.AddChild("Quantity").Add<Label>();
-  hands.PackageBoxInfo_Localized_PCS = {"Unit.Pieces"};
-
-  Node& plate = hands.GetNode().AddChild("Plate");
-  plate.SetActive(false);
-  hands._FoodPlate = plate;
-  hands._FoodPlate_Food1 = plate.AddChild("Drink");
-  hands._FoodPlate_Food2 = plate.AddChild("Fries");
-  hands._FoodPlate_Food3 = plate.AddChild("Burger");
-  hands._FoodPlateHandItem = {"Tools/PlaceGoodsPlate"};
-}
-
-}  // namespace
 
 Player& BuildPlayer(Node& scene, const PlayerTuning& tuning, Vec3 position, Vec2 viewAngles) {
   Node& body = scene.AddChild("Player", position);

@@ -11,6 +11,8 @@
 #include "scenes/characters/Characters.h"
 #include "scenes/facilities/FacilityTemplates.h"
 #include "scenes/mall/StartingObjects.h"
+#include "scenes/hands/LooseObjects.h"
+#include "scenes/hands/Tools.h"
 #include "scenes/store/PlayerRig.h"
 #include "scenes/ui/StoreInterface.h"
 
@@ -66,6 +68,8 @@ void RegisterStoreScene(std::shared_ptr<const StoreContent> content) {
   Templates::Register(GraphPatch, BuildGraphPatch);
   RegisterCustomerModels();
   RegisterFacilityTemplates(content->Catalogue);
+  RegisterLooseObjects();
+  RegisterTools();
   RegisterInterfaceTemplates();
   CheckStartingObjects(content->Mall, *content->Catalogue);
   Scenes::Register(SceneIndex::Store, "Store", [content](Node& scene) { BuildStore(scene, *content); });

@@ -1,0 +1,104 @@
+#include "game/Scripts/Interact/PlaceItem.h"
+
+#include "engine/core/Scenes.h"
+#include "engine/core/Time.h"
+#include "game/Scripts/Manager/GameManager.h"
+
+namespace kelvaro {
+namespace {
+
+constexpr float PlacingHeight = 0.01f;
+/// The share of the way to its cell that the ghost covers, per second of a frame.
+constexpr float GlideRate = 40;
+/// A ghost that slides no further than this into an obstacle is held at its edge.
+constexpr float HoldBackDistance = 0.5f;
+constexpr float TurnStep = 90;
+constexpr float TurnSeconds = 0.2f;
+const Color Free{1, 1, 1, 1};
+const Color Blocked{1, 0, 0, 1};
+
+}  // namespace
+
+void PlaceItem::OnInit(InteractPlayer& player) {
+  BoxTool::OnInit(player);
+  if (_Item) ShapeGhost(*_Item);
+  ModeTransform->SetActive(false);
+  ModeTransform->SetParent(Scenes::Root());
+  ModeTransform->SetRotation(NoRotation);
+  AngleY = 0;
+}
+
+void PlaceItem::OnHand_1() {
+  const ShopManager* shop = ShopUnder(CastRay());
+  const Vec3 position = ModeTransform->Position();
+  if (!HasUnits() || !shop || !ModeTransform->ActiveSelf() || IsBlockedAt(position)) return;
+  const Handle<SaveObjectClass> placed =
+      Instantiate<SaveObjectClass>(_Item->Prefab, *shop->SaveObjectRoot, position, Yaw(AngleY));
+  placed->Initialize();
+  UseUnit("Place");
+}
+
+void PlaceItem::OnHand_2() {
+  AngleY = std::fmod(AngleY + TurnStep, 360.0f);
+  AngleYTween.Kill();
+  AngleYTween = Tweens::Rotate(*ModeTransform, Yaw(AngleY), TurnSeconds);
+}
+
+void PlaceItem::OnHand_3() {
+  PutDown();
+  AudioManager::Instance->PlayOneShot("Throw");
+}
+
+void PlaceItem::OnRemoveHand() {
+  BoxTool::OnRemoveHand();
+  ModeTransform->Destroy();
+}
+
+void PlaceItem::RewardThrow() {
+  if (_Item) RefundHalfOf(std::int64_t{_Item->Gold} * UnitsLeft());
+}
+
+void PlaceItem::Follow(const Aim& aim) {
+  BoxTool::Follow(aim);
+  if (!ShopUnder(aim)) return ModeTransform->SetActive(false);
+  MoveGhost(aim->Point);
+  const Color colour = KeepGhostClear() ? Free : Blocked;
+  CubeMeshRenderer->Materials[0].SetColor("_WireframeColour", colour);
+  OnTint(colour);
+}
+
+ShopManager* PlaceItem::ShopUnder(const Aim& aim) const {
+  if (!aim || Aimed<JanitorCart>(aim)) return nullptr;
+  const Node& surface = aim->Collider->GetNode();
+  if (!_Tag.empty() && surface.Tag != _Tag) return nullptr;
+  auto* shop = surface.Parent()->Get<ShopManager>();
+  return shop && shop->IsSigned ? shop : nullptr;
+}
+
+void PlaceItem::MoveGhost(Vec3 point) {
+  const Grid& grid = *GameManager::Instance->_Grid;
+  const Vec3 cell = Flat(grid.CellCenter(grid.WorldToCell(point))) + WorldUp * PlacingHeight;
+  const float share = ModeTransform->ActiveSelf() ? std::min(Time::Delta() * GlideRate, 1.0f) : 1;
+  ModeTransform->SetPosition(glm::mix(ModeTransform->Position(), cell, share));
+  ModeTransform->SetActive(true);
+}
+
+bool PlaceItem::KeepGhostClear() {
+  const Vec3 position = ModeTransform->Position();
+  if (!IsBlockedAt(position)) {
+    OldPos = position;
+    return true;
+  }
+  // The old place is asked again because a turn may have spoilt it, and a white ghost promises that it can be placed.
+  if (glm::distance(position, OldPos) > HoldBackDistance || IsBlockedAt(OldPos)) return false;
+  ModeTransform->SetPosition(OldPos);
+  return true;
+}
+
+bool PlaceItem::IsBlockedAt(Vec3 position) const {
+  const Node& cube = CubeBoxCollider->GetNode();
+  const Vec3 center = position + (cube.Position() - ModeTransform->Position()) + CubeBoxCollider->Center();
+  return !Physics::OverlapBox({center, cube.LocalScale() / 2.0f, ModeTransform->Rotation()}, OverlapBox_LayerMask).empty();
+}
+
+}  // namespace kelvaro

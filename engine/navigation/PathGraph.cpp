@@ -1,6 +1,7 @@
 #include "engine/navigation/PathGraph.h"
 
-#include "engine/navigation/NavMesh.h"
+#include "engine/navigation/Route.h"
+#include "engine/navigation/Spots.h"
 
 namespace kelvaro {
 
@@ -11,6 +12,14 @@ void PathGraph::Scan() {
 
 void PathGraph::UpdateGraph(const Bounds& bounds) {
   if (_mesh) _mesh->MarkDirty(bounds);
+}
+
+std::vector<Vec3> PathGraph::FindPath(Vec3 from, Vec3 to) const {
+  if (!_mesh || _mesh->GetIslands().Empty()) return {to};
+  navigation::Route route;
+  route.Reset(navigation::FindFoothold(*_mesh, from));
+  route.Plan(*_mesh, to);
+  return route.AllCorners(*_mesh);
 }
 
 void PathGraph::OnStart() {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "engine/physics/Collider.h"
 
@@ -28,6 +29,9 @@ class PathGraph : public Component {
   void Scan();
   /// Queues a rebuild of `bounds` from the colliders that are there when it is applied, by the next physics step.
   void UpdateGraph(const Bounds& bounds);
+
+  /// The corners of the walk from `from` to as near `to` as can be, ending there. Without a graph, just `to`.
+  std::vector<Vec3> FindPath(Vec3 from, Vec3 to) const;
 
   /// Null until the first scan. For navigation's own use.
   const std::shared_ptr<navigation::NavMesh>& Mesh() const { return _mesh; }

@@ -30,8 +30,7 @@ InteractItem& MakePickable(Node& node, int layer, Vec3 size, const Sprite& pictu
 
 void BuildPackageBox(Node& node) {
   node.Add<ModelRenderer>("PackageBox");
-  InteractItem& item = MakePickable(node, Layers::Box, PackageBoxSize,
-                                    HandsContent::Get().Pictures.OpenBox);
+  InteractItem& item = MakePickable(node, Layers::Box, PackageBoxSize, HandsContent::Get().Pictures.OpenBox);
   node.Add<RigidBody>().CollidesWith = Layers::StopsBoxes;
 
   auto& box = node.Add<PackageBox>();

@@ -10,9 +10,9 @@
 #include "game/platform/ADManager.h"
 #include "scenes/characters/Characters.h"
 #include "scenes/facilities/FacilityTemplates.h"
-#include "scenes/mall/StartingObjects.h"
 #include "scenes/hands/LooseObjects.h"
 #include "scenes/hands/Tools.h"
+#include "scenes/mall/StartingObjects.h"
 #include "scenes/store/PlayerRig.h"
 #include "scenes/ui/StoreInterface.h"
 

@@ -98,7 +98,8 @@ bool PlaceItem::KeepGhostClear() {
 bool PlaceItem::IsBlockedAt(Vec3 position) const {
   const Node& cube = CubeBoxCollider->GetNode();
   const Vec3 center = position + (cube.Position() - ModeTransform->Position()) + CubeBoxCollider->Center();
-  return !Physics::OverlapBox({center, cube.LocalScale() / 2.0f, ModeTransform->Rotation()}, OverlapBox_LayerMask).empty();
+  return !Physics::OverlapBox({center, cube.LocalScale() / 2.0f, ModeTransform->Rotation()}, OverlapBox_LayerMask)
+              .empty();
 }
 
 }  // namespace kelvaro

@@ -13,6 +13,10 @@ std::uint64_t Bits();
 int Range(int min, int max);
 /// From `min` to `max`, both included.
 float Range(float min, float max);
+/// True `chance` times in a hundred.
+inline bool Percent(int chance) {
+  return Range(0, 100) >= 100 - chance;
+}
 Vec3 InsideUnitSphere();
 
 /// A uniformly drawn element of a list that is not empty.

@@ -13,6 +13,7 @@ class SingleUserFixture : public SaveObjectClass {
   Handle<Node> EnterPoint;
   Handle<Node> FacingPoint;
 
+  Vec3 Facing() const { return FacingPoint->Position() - EnterPoint->Position(); }
   /// Books it, if it is free.
   bool IsConsumed(ClientCharacter* client, std::string& uiid);
   /// Null releases it.

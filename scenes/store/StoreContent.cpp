@@ -26,6 +26,7 @@ StoreContent StoreContent::Load() {
   content.NewItem = game["NewItem"].As<std::vector<std::string>>();
   content.GridCell = game["GridCell"].Between(0.05f, 2.0f);
   content.Player = game["Player"].As<PlayerTuning>();
+  content.Customers = CustomerTuning::Read(game["Customers"], *content.Catalogue);
   return content;
 }
 

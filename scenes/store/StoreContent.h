@@ -7,6 +7,7 @@
 
 #include "engine/data/CatalogueLibrary.h"
 #include "scenes/mall/MallPlan.h"
+#include "scenes/store/Customers.h"
 #include "scenes/store/StoreSounds.h"
 
 namespace kelvaro {
@@ -40,6 +41,7 @@ struct StoreContent {
   std::vector<std::string> NewItem;
   float GridCell = 0;
   PlayerTuning Player;
+  CustomerTuning Customers;
 
   /// The texts and the models must be loaded.
   static StoreContent Load();

@@ -8,7 +8,6 @@
 #include "game/Scripts/Manager/SaveManager.h"
 #include "game/Scripts/NPC/UpdateGraphManager.h"
 #include "game/platform/ADManager.h"
-#include "scenes/characters/Characters.h"
 #include "scenes/facilities/FacilityTemplates.h"
 #include "scenes/hands/LooseObjects.h"
 #include "scenes/hands/Tools.h"
@@ -54,6 +53,7 @@ void BuildStore(Node& scene, const StoreContent& content) {
   AddStartingObjects(mall, content.Mall, *content.Catalogue);
   game.ShopManagerList = mall.Shops;
   game.OtherShopManagerList = mall.OtherShops;
+  BuildCustomerTraffic(scene, content.Customers, mall.Escalators);
   BuildSound(scene, content.Sounds);
   BuildPlayer(scene, content.Player, content.Mall.Player.At, {content.Mall.PlayerPitch, content.Mall.Player.Heading});
   BuildStoreInterface(scene);
@@ -66,7 +66,7 @@ void BuildStore(Node& scene, const StoreContent& content) {
 
 void RegisterStoreScene(std::shared_ptr<const StoreContent> content) {
   Templates::Register(GraphPatch, BuildGraphPatch);
-  RegisterCustomerModels();
+  RegisterCustomerTemplates(content->Customers);
   RegisterFacilityTemplates(content->Catalogue);
   RegisterLooseObjects();
   RegisterTools();

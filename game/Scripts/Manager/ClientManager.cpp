@@ -41,7 +41,8 @@ std::vector<std::pair<std::string_view, float>> DecorationBonuses() {
   std::vector<std::pair<std::string_view, float>> kinds;
   for (const auto& shop : GameManager::Instance->ShopManagerList) {
     for (const auto& decoration : PlacedUnder<Landscape>(*shop->SaveObjectRoot)) {
-      auto kind = std::ranges::find_if(kinds, [&](const auto& known) { return known.first == decoration->ResourceName; });
+      auto kind =
+          std::ranges::find_if(kinds, [&](const auto& known) { return known.first == decoration->ResourceName; });
       if (kind == kinds.end()) kind = kinds.emplace(kind, decoration->ResourceName, 0.0f);
       kind->second = std::clamp(kind->second + decoration->Weight, 0.0f, 1.0f);
     }
@@ -98,14 +99,15 @@ void ClientManager::Spawn() {
   const int escalator = DrawEscalator();
   if (escalator < 0) return;
   const Vec3 start = Random::Pick(Escalators[escalator]->Spawns)->Position();
-  const Handle<ClientCharacter> customer = Instantiate<ClientCharacter>(ClientPrefab, *SaveObjectRoot, start, NoRotation);
+  const Handle<ClientCharacter> customer =
+      Instantiate<ClientCharacter>(ClientPrefab, *SaveObjectRoot, start, NoRotation);
   customer->TargetEscalatorIndex = escalator;
   customer->GetCharacter();
   if (customer) ClientCharacters.push_back(customer);
 }
 
 void ClientManager::SpawnRubbish(Vec3 position) {
-  if (Random::Range(0, 10) >= LitterChanceInTen || IsServedByBin(position)) return;
+  if (RubbishsPrefab.empty() || Random::Range(0, 10) >= LitterChanceInTen || IsServedByBin(position)) return;
   const Template& litter = Random::Pick(RubbishsPrefab);
   Instantiate(litter, *GameManager::Instance->SaveObjectRoot, position, Yaw(static_cast<float>(Random::Range(0, 360))));
 }

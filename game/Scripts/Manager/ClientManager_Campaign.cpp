@@ -61,7 +61,9 @@ void ClientManager::AddClient_3() {
 void ClientManager::Discover(Tier tier) {
   auto kinds = GameManager::Instance->data->OfKind<CharacterItem>("CharacterItem");
   std::erase_if(kinds, [&](const CharacterItem* kind) {
-    const Tier own = kind->SOC >= LowestHighClass ? Tier::High : kind->SOC >= LowestMiddleClass ? Tier::Middle : Tier::Low;
+    const Tier own = kind->SOC >= LowestHighClass     ? Tier::High
+                     : kind->SOC >= LowestMiddleClass ? Tier::Middle
+                                                      : Tier::Low;
     return own != tier || std::ranges::count(UnlockNames, kind->Title) > 0;
   });
   if (kinds.empty()) {

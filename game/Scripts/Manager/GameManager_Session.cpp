@@ -8,6 +8,7 @@
 #include "game/Layers.h"
 #include "game/SceneIndex.h"
 #include "game/Scripts/Audio/MusicAudioSource.h"
+#include "game/Scripts/Manager/ClientManager.h"
 #include "game/Scripts/Manager/ExpressageManager.h"
 #include "game/Scripts/Manager/GameManager.h"
 #include "game/Scripts/Manager/OfflineGold.h"
@@ -57,6 +58,7 @@ Routine GameManager::StartGame() {
 void GameManager::OnPlay() {
   PublishGold();
   PublishTime();
+  ClientManager::Instance->InitPeopleQuantity();
   IsGamePlay = true;
   if (PathGraph::Active) PathGraph::Active->Scan();
   MusicAudioSource::instance->audioSource->Play();
@@ -92,6 +94,7 @@ void GameManager::Save() {
 
   if (SaveObjectRoot) SaveManager::SaveObjects("MainSaveObject", *SaveObjectRoot);
   for (const auto& shop : AllShops()) shop->SaveFile();
+  ClientManager::Instance->Save();
   ExpressageManager::Instance->Save();
   OfflineGold::instance->Save();
   SaveStore::Commit();
@@ -105,6 +108,7 @@ void GameManager::Load() {
     SaveManager::LoadObjects("MainSaveObject", *SaveObjectRoot);
   }
   for (const auto& shop : AllShops()) shop->LoadFile();
+  ClientManager::Instance->Load();
   ExpressageManager::Instance->Load();
   OfflineGold::instance->Load();
 

@@ -14,7 +14,9 @@ constexpr Vec2i RoomFee{1, 3};
 
 }  // namespace
 
-void ClientCharacter::ClothingShop() { Enter<Shelf>("GoClothingShop_Shelf"); }
+void ClientCharacter::ClothingShop() {
+  Enter<Shelf>("GoClothingShop_Shelf");
+}
 
 Routine ClientCharacter::GoClothingShop_Shelf() {
   LastCoroutine = "GoClothingShop_Shelf";
@@ -61,7 +63,10 @@ Routine ClientCharacter::WaitClothingShop_LockerRoom() {
 }
 
 Routine ClientCharacter::ConsumedClothingShop_Shelf() {
-  return BuyAtSlot({.RecordedStep = "ConsumedClothingShop_Shelf", .Pose = Animation::None, .Arms = UpperBody::Carrying, .ShowsHand = true});
+  return BuyAtSlot({.RecordedStep = "ConsumedClothingShop_Shelf",
+                    .Pose = Animation::None,
+                    .Arms = UpperBody::Carrying,
+                    .ShowsHand = true});
 }
 
 }  // namespace kelvaro

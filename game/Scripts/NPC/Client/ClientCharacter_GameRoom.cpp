@@ -11,7 +11,9 @@ constexpr int PlayAgainPercent = 70;
 
 }  // namespace
 
-void ClientCharacter::GameRoom() { Enter<PlayStation>("GoGameRoom_PlayStation"); }
+void ClientCharacter::GameRoom() {
+  Enter<PlayStation>("GoGameRoom_PlayStation");
+}
 
 Routine ClientCharacter::GoGameRoom_PlayStation() {
   LastCoroutine = "GoGameRoom_PlayStation";

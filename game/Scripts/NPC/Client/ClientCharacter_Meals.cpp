@@ -73,7 +73,9 @@ Routine ClientCharacter::Eat(Meal meal) {
   MoveOn();
 }
 
-void ClientCharacter::Dessert() { Enter<Shelf>("GoDessert_Shelf"); }
+void ClientCharacter::Dessert() {
+  Enter<Shelf>("GoDessert_Shelf");
+}
 
 Routine ClientCharacter::GoDessert_Shelf() {
   LastCoroutine = "GoDessert_Shelf";
@@ -82,17 +84,26 @@ Routine ClientCharacter::GoDessert_Shelf() {
   SearchDiningTable();
 }
 
-void ClientCharacter::SearchDiningTable() { SearchTable<Shelf>(Sweets); }
-
-Routine ClientCharacter::GoDessert_DiningTable() { return CarryToTable(Sweets); }
-
-Routine ClientCharacter::WaitDessert_DiningTable() { return Eat(Sweets); }
-
-Routine ClientCharacter::ConsumedDessert_Shelf() {
-  return BuyAtSlot({.RecordedStep = Sweets.TakeAwayStep, .Seconds = PackingSeconds, .HandItem = &GoodsItem::PackHandItem});
+void ClientCharacter::SearchDiningTable() {
+  SearchTable<Shelf>(Sweets);
 }
 
-void ClientCharacter::Fastfood() { Enter<PickupCounter>("GoFastfood_PickupCounter"); }
+Routine ClientCharacter::GoDessert_DiningTable() {
+  return CarryToTable(Sweets);
+}
+
+Routine ClientCharacter::WaitDessert_DiningTable() {
+  return Eat(Sweets);
+}
+
+Routine ClientCharacter::ConsumedDessert_Shelf() {
+  return BuyAtSlot(
+      {.RecordedStep = Sweets.TakeAwayStep, .Seconds = PackingSeconds, .HandItem = &GoodsItem::PackHandItem});
+}
+
+void ClientCharacter::Fastfood() {
+  Enter<PickupCounter>("GoFastfood_PickupCounter");
+}
 
 Routine ClientCharacter::GoFastfood_PickupCounter() {
   LastCoroutine = "GoFastfood_PickupCounter";
@@ -106,11 +117,17 @@ Routine ClientCharacter::GoFastfood_PickupCounter() {
   SearchFastfoodTable();
 }
 
-void ClientCharacter::SearchFastfoodTable() { SearchTable<PickupCounter>(Burgers); }
+void ClientCharacter::SearchFastfoodTable() {
+  SearchTable<PickupCounter>(Burgers);
+}
 
-Routine ClientCharacter::GoFastfood_DiningTable() { return CarryToTable(Burgers); }
+Routine ClientCharacter::GoFastfood_DiningTable() {
+  return CarryToTable(Burgers);
+}
 
-Routine ClientCharacter::WaitFastfood_DiningTable() { return Eat(Burgers); }
+Routine ClientCharacter::WaitFastfood_DiningTable() {
+  return Eat(Burgers);
+}
 
 Routine ClientCharacter::ConsumedFastfood() {
   LastCoroutine = Burgers.TakeAwayStep;
@@ -118,7 +135,8 @@ Routine ClientCharacter::ConsumedFastfood() {
   if (!counter) co_return SearchShop();
 
   counter->SetInteractiveClient(this, TargetIndex);
-  if (const auto* portion = GameManager::Find<GoodsItem>(BuyItem)) _CharacterInfo->AddHandItem(portion->PackHandItem, 0);
+  if (const auto* portion = GameManager::Find<GoodsItem>(BuyItem))
+    _CharacterInfo->AddHandItem(portion->PackHandItem, 0);
   _AnimalAnimator->SetAnimation(Animation::Take);
   co_await Seconds(PackingSeconds);
   _AnimalAnimator->SetAnimation(Animation::None);

@@ -14,16 +14,29 @@ struct ShelfShop {
 namespace {
 
 // A customer saved while buying groceries steps up to the shelf once more.
-constexpr ShelfShop Groceries{"GoSupermarket_Shelf", "ConsumedSupermarket_Shelf",
-    {.RecordedStep = "GoSupermarket_Shelf", .BuyAgain = &ClientCharacter::Supermarket}};
-constexpr ShelfShop Dolls{"GoDollShop_Shelf", "ConsumedDollShop_Shelf",
-    {.RecordedStep = "ConsumedDollShop_Shelf", .BuyAgain = &ClientCharacter::DollShop}};
-constexpr ShelfShop Jewels{"GoJewelryStore_Shelf", "ConsumedJewelryStore_Shelf",
-    {.RecordedStep = "ConsumedJewelryStore_Shelf", .BuyAgain = &ClientCharacter::JewelryStore}};
-constexpr ShelfShop Instruments{"GoMusicShop_Shelf", "ConsumedMusicShop_Shelf",
-    {.RecordedStep = "ConsumedMusicShop_Shelf", .Pose = std::nullopt, .Seconds = 4, .ShowsHand = true, .BuyAgain = &ClientCharacter::MusicShop}};
-constexpr ShelfShop Furniture{"GoFurnitureCity_Shelf", "ConsumedFurnitureCity_Shelf",
-    {.RecordedStep = "ConsumedFurnitureCity_Shelf", .Pose = Animation::Ponder, .Seconds = 4, .ShowsHand = true, .BuyAgain = &ClientCharacter::FurnitureCity}};
+constexpr ShelfShop Groceries{"GoSupermarket_Shelf",
+                              "ConsumedSupermarket_Shelf",
+                              {.RecordedStep = "GoSupermarket_Shelf", .BuyAgain = &ClientCharacter::Supermarket}};
+constexpr ShelfShop Dolls{"GoDollShop_Shelf",
+                          "ConsumedDollShop_Shelf",
+                          {.RecordedStep = "ConsumedDollShop_Shelf", .BuyAgain = &ClientCharacter::DollShop}};
+constexpr ShelfShop Jewels{"GoJewelryStore_Shelf",
+                           "ConsumedJewelryStore_Shelf",
+                           {.RecordedStep = "ConsumedJewelryStore_Shelf", .BuyAgain = &ClientCharacter::JewelryStore}};
+constexpr ShelfShop Instruments{"GoMusicShop_Shelf",
+                                "ConsumedMusicShop_Shelf",
+                                {.RecordedStep = "ConsumedMusicShop_Shelf",
+                                 .Pose = std::nullopt,
+                                 .Seconds = 4,
+                                 .ShowsHand = true,
+                                 .BuyAgain = &ClientCharacter::MusicShop}};
+constexpr ShelfShop Furniture{"GoFurnitureCity_Shelf",
+                              "ConsumedFurnitureCity_Shelf",
+                              {.RecordedStep = "ConsumedFurnitureCity_Shelf",
+                               .Pose = Animation::Ponder,
+                               .Seconds = 4,
+                               .ShowsHand = true,
+                               .BuyAgain = &ClientCharacter::FurnitureCity}};
 
 // Waiting in the supermarket for a shelf to come free.
 constexpr int WaitPercent = 49;
@@ -85,32 +98,60 @@ Task<bool> ClientCharacter::WanderNear(Handle<Shelf> shelf) {
   co_return false;
 }
 
-Routine ClientCharacter::GoSupermarket_Shelf() { return GoToShelf(Groceries); }
+Routine ClientCharacter::GoSupermarket_Shelf() {
+  return GoToShelf(Groceries);
+}
 
-Routine ClientCharacter::ConsumedSupermarket_Shelf() { return BuyAtSlot(Groceries.Purchase); }
+Routine ClientCharacter::ConsumedSupermarket_Shelf() {
+  return BuyAtSlot(Groceries.Purchase);
+}
 
-void ClientCharacter::DollShop() { Enter<Shelf>(Dolls.WalkStep); }
+void ClientCharacter::DollShop() {
+  Enter<Shelf>(Dolls.WalkStep);
+}
 
-Routine ClientCharacter::GoDollShop_Shelf() { return GoToShelf(Dolls); }
+Routine ClientCharacter::GoDollShop_Shelf() {
+  return GoToShelf(Dolls);
+}
 
-Routine ClientCharacter::ConsumedDollShop_Shelf() { return BuyAtSlot(Dolls.Purchase); }
+Routine ClientCharacter::ConsumedDollShop_Shelf() {
+  return BuyAtSlot(Dolls.Purchase);
+}
 
-void ClientCharacter::JewelryStore() { Enter<Shelf>(Jewels.WalkStep); }
+void ClientCharacter::JewelryStore() {
+  Enter<Shelf>(Jewels.WalkStep);
+}
 
-Routine ClientCharacter::GoJewelryStore_Shelf() { return GoToShelf(Jewels); }
+Routine ClientCharacter::GoJewelryStore_Shelf() {
+  return GoToShelf(Jewels);
+}
 
-Routine ClientCharacter::ConsumedJewelryStore_Shelf() { return BuyAtSlot(Jewels.Purchase); }
+Routine ClientCharacter::ConsumedJewelryStore_Shelf() {
+  return BuyAtSlot(Jewels.Purchase);
+}
 
-void ClientCharacter::MusicShop() { Enter<Shelf>(Instruments.WalkStep); }
+void ClientCharacter::MusicShop() {
+  Enter<Shelf>(Instruments.WalkStep);
+}
 
-Routine ClientCharacter::GoMusicShop_Shelf() { return GoToShelf(Instruments); }
+Routine ClientCharacter::GoMusicShop_Shelf() {
+  return GoToShelf(Instruments);
+}
 
-Routine ClientCharacter::ConsumedMusicShop_Shelf() { return BuyAtSlot(Instruments.Purchase); }
+Routine ClientCharacter::ConsumedMusicShop_Shelf() {
+  return BuyAtSlot(Instruments.Purchase);
+}
 
-void ClientCharacter::FurnitureCity() { Enter<Shelf>(Furniture.WalkStep); }
+void ClientCharacter::FurnitureCity() {
+  Enter<Shelf>(Furniture.WalkStep);
+}
 
-Routine ClientCharacter::GoFurnitureCity_Shelf() { return GoToShelf(Furniture); }
+Routine ClientCharacter::GoFurnitureCity_Shelf() {
+  return GoToShelf(Furniture);
+}
 
-Routine ClientCharacter::ConsumedFurnitureCity_Shelf() { return BuyAtSlot(Furniture.Purchase); }
+Routine ClientCharacter::ConsumedFurnitureCity_Shelf() {
+  return BuyAtSlot(Furniture.Purchase);
+}
 
 }  // namespace kelvaro

@@ -76,7 +76,7 @@ Routine ClientCharacter::BuyAtSlot(ShelfPurchase purchase) {
   _CharacterInfo->HideHand(0);
 
   if (!BuyFrom(shelf)) co_return SearchShop();
-  if (SCQ.x > 0 && purchase.BuyAgain && Random::Percent(BuyAgainPercent)) co_return(this->*purchase.BuyAgain)();
+  if (SCQ.x > 0 && purchase.BuyAgain && Random::Percent(BuyAgainPercent)) co_return (this->*purchase.BuyAgain)();
   MoveOn();
 }
 

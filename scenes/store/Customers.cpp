@@ -1,0 +1,45 @@
+#include "scenes/store/Customers.h"
+
+#include "game/Scripts/Manager/ClientManager.h"
+#include "game/Scripts/NPC/Client/ClientCharacter.h"
+#include "game/catalogue/Character/CharacterItem.h"
+#include "scenes/characters/Characters.h"
+
+namespace kelvaro {
+namespace {
+
+const std::string ResourceName = "Client";
+const Template CustomerTemplate{"Prefabs/" + ResourceName};
+
+}  // namespace
+
+CustomerTuning CustomerTuning::Read(const Json& json, const CatalogueLibrary& catalogue) {
+  CustomerTuning tuning{.WalkSpeed = json["WalkSpeed"].Between(0.5f, 10.0f)};
+  for (const Json& title : json["UnlockNames"].Items()) {
+    tuning.UnlockNames.push_back(title.As<std::string>());
+    if (!catalogue.Find<CharacterItem>(tuning.UnlockNames.back())) title.Fail("names no kind of customer");
+  }
+  if (tuning.UnlockNames.empty()) json["UnlockNames"].Fail("is empty");
+  return tuning;
+}
+
+void RegisterCustomerTemplates(const CustomerTuning& tuning) {
+  RegisterCustomerModels();
+  Templates::Register(CustomerTemplate.Path, [speed = tuning.WalkSpeed](Node& node) {
+    auto& customer = node.Add<ClientCharacter>();
+    customer.ResourceName = ResourceName;
+    customer._AnimalAnimator = AddCharacter(node, speed);
+  });
+}
+
+void BuildCustomerTraffic(Node& scene, const CustomerTuning& tuning, std::vector<Handle<Escalator>> escalators) {
+  auto& traffic = scene.AddChild("Traffic").Add<ClientManager>();
+  traffic.Escalators = std::move(escalators);
+  traffic.SaveObjectRoot = scene.AddChild("Customers");
+  traffic.UnlockNames = tuning.UnlockNames;
+  traffic.ClientPrefab = CustomerTemplate;
+  traffic.MaxPeopleLocalizedString = {"Traffic.Full"};
+  traffic.SubPeopleLocalizedString = {"Traffic.CustomerLost"};
+}
+
+}  // namespace kelvaro

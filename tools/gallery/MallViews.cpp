@@ -37,7 +37,7 @@ class Shopfitter {
       const Vec3 at = start.ToWorld({used - footprint.Min.x, 0.01f, -footprint.Min.z});
       Node& facility = *Instantiate(item.Prefab, _root, _root.ToWorld(at), _root.Rotation() * Yaw(start.Heading));
       PutToUse(facility, _turn);
-      if (facility.Get<Shelf>() && _next % 2 == 1) AddBrowser(facility, footprint);
+      if (facility.Get<Shelf>() && ++_shelves % 2 == 0) AddBrowser(facility, footprint);
       used += footprint.Size().x + Gap;
     }
   }
@@ -51,6 +51,7 @@ class Shopfitter {
   std::vector<const DataObject_Item*> _items;
   std::size_t& _turn;
   std::size_t _next = 0;
+  int _shelves = 0;
 };
 
 void Furnish(int shop, const RoomPlan& room, std::size_t& turn) {

@@ -17,7 +17,8 @@ constexpr float Length = Plate + Run + Plate;
 constexpr float StepCount = 20;
 constexpr float HalfWidth = 1.43f;
 constexpr float SideThickness = 0.22f;
-constexpr float SideInset = 0.3f;
+constexpr float SideHeight = 1;
+constexpr float FarSideInset = 0.6f;
 /// Everybody keeps to the right, so the lane at +x goes up.
 constexpr float LaneOffset = 0.66f;
 
@@ -31,12 +32,15 @@ void AddRamp(Node& body) {
   Node& ramp = AddSolid(body, Layers::Floor, {{-HalfWidth, -Thickness, 0}, {HalfWidth, 0, glm::length(climb)}});
   ramp.SetLocalPosition({0, 0, Plate});
   ramp.SetLocalRotation(LookRotation(climb));
+}
 
+/// The sides end level with the player's barrier, so that it has no unseen corner to catch on.
+void AddSides(Node& mouth, float farHeight) {
   for (const float x : {-2 * LaneOffset, 0.0f, 2 * LaneOffset}) {
-    const FloorArea side{{x - SideThickness / 2, SideInset}, {x + SideThickness / 2, Length - 2 * SideInset}};
-    AddSolid(body, Layers::Wall, side.Between(0, Rise + 1));
+    const FloorArea side{{x - SideThickness / 2, FarSideInset - Length}, {x + SideThickness / 2, 0}};
+    AddSolid(mouth, Layers::Wall, side.Between(std::min(farHeight, 0.0f), std::max(farHeight, 0.0f) + SideHeight));
   }
-  AddSolid(body, Layers::PlayerBarrier, {{-HalfWidth, 0, 0}, {HalfWidth, Rise + BarrierHeight, Length}});
+  AddSolid(mouth, Layers::PlayerBarrier, {{-HalfWidth, 0, -Length}, {HalfWidth, BarrierHeight, 0}});
 }
 
 void AddLane(Node& body, Escalator& escalator, const Model& model, float direction) {
@@ -53,7 +57,7 @@ void AddWayPoints(Escalator& escalator, Node& mouth, float farHeight) {
   constexpr float InsideFarEnd = 0.7f - Length;
   escalator.EnterPoint_1 = mouth.AddChild("EnterPoint_1", {LaneOffset, farHeight, InsideFarEnd});
   escalator.EnterPoint_2 = mouth.AddChild("EnterPoint_2", {LaneOffset, 0, 0.8f});
-  escalator.ExitPoint_1 = mouth.AddChild("ExitPoint_1", {-LaneOffset, 0, -0.1f});
+  escalator.ExitPoint_1 = mouth.AddChild("ExitPoint_1", {-LaneOffset, 0, 0.2f});
   escalator.ExitPoint_2 = mouth.AddChild("ExitPoint_2", {-LaneOffset, farHeight, InsideFarEnd});
 }
 
@@ -91,9 +95,11 @@ Escalator& BuildEscalator(Node& parent, const EscalatorPlan& plan) {
 
   // The end on the trading floor, facing out into the concourse.
   const bool fromBelow = plan.Foot.At.y < 0;
+  const float farHeight = fromBelow ? -Rise : Rise;
   Node& mouth = (fromBelow ? Spot{{0, Rise, Length}, 0} : Spot{Vec3(0), 180}).AddTo(body, "Mouth");
+  AddSides(mouth, farHeight);
   KeepClear(mouth, {{-HalfWidth, 0}, {HalfWidth, ClearBeforeMouth}});
-  AddWayPoints(escalator, mouth, fromBelow ? -Rise : Rise);
+  AddWayPoints(escalator, mouth, farHeight);
   AddBarrier(escalator, mouth, *plan.Barrier);
   return escalator;
 }

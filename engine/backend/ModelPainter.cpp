@@ -136,6 +136,8 @@ void ModelPainter::UseProgram(Pass pass, bool jointed, const View& view) {
   program.Set("groundLight", _look.GroundLight);
   program.Set("sunLight", _look.SunLight);
   program.Set("toSun", _look.ToSun);
+  program.Set("fillLight", _look.FillLight);
+  program.Set("toFill", _look.ToFill);
   program.Set("richness", _look.Richness);
   program.Set("rim", _look.Rim);
   program.Set("sheen", _look.Sheen);

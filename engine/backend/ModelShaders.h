@@ -18,7 +18,7 @@ layout(location = 8) in vec2 poseUnlit;
 layout(location = 9) in vec4 extra;
 
 uniform mat4 viewMatrix;
-uniform vec3 eye, skyLight, groundLight, sunLight, toSun, hazeColour;
+uniform vec3 eye, skyLight, groundLight, sunLight, toSun, fillLight, toFill, hazeColour;
 uniform vec4 outlineColour;
 uniform float richness, rim, sheen, hazePerMetre;
 uniform highp sampler2D poses;
@@ -32,8 +32,9 @@ out vec4 placeAndCore;
 #endif
 
 vec3 Lit(vec3 base, vec3 facing, vec3 toEye) {
-  float sun = smoothstep(-0.75, 1.0, dot(facing, toSun));
-  vec3 light = mix(groundLight, skyLight, facing.y * 0.5 + 0.5) + sunLight * sun;
+  float sun = smoothstep(-0.4, 1.2, dot(facing, toSun));
+  vec3 light = mix(groundLight, skyLight, facing.y * 0.5 + 0.5) + sunLight * sun +
+               fillLight * max(dot(facing, toFill), 0.0);
   vec3 hue = base / max(max(base.r, base.g), max(base.b, 0.01));
   vec3 lit = base * light * mix(vec3(1.0), hue, clamp((1.0 - light.g) * richness, 0.0, 1.0));
 

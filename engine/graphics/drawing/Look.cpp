@@ -4,19 +4,27 @@
 #include "engine/graphics/Model.h"
 
 namespace kelvaro {
+namespace {
+
+Vec3 ReadDirection(const Json& json) {
+  if (IsZero(json.As<Vec3>())) json.Fail("expected a direction");
+  return glm::normalize(json.As<Vec3>());
+}
+
+}  // namespace
 
 Look Look::Load() {
   const Json file = ContentFiles::Read("look.json");
   const Json light = file["light"];
   const Json shadow = file["shadow"];
-  const auto toSun = light["toSun"].As<Vec3>();
-  if (IsZero(toSun)) light["toSun"].Fail("expected a direction");
   return {
       .Sky = Models::ReadColor(file["sky"]),
       .SkyLight = light["sky"].As<Vec3>(),
       .GroundLight = light["ground"].As<Vec3>(),
       .SunLight = light["sun"].As<Vec3>(),
-      .ToSun = glm::normalize(toSun),
+      .ToSun = ReadDirection(light["toSun"]),
+      .FillLight = light["fill"].As<Vec3>(),
+      .ToFill = ReadDirection(light["toFill"]),
       .Richness = light["richness"].Between(0.0f, 4.0f),
       .Rim = light["rim"].Between(0.0f, 1.0f),
       .Sheen = light["sheen"].Between(0.0f, 1.0f),

@@ -13,6 +13,9 @@ struct Look {
   Vec3 GroundLight;
   Vec3 SunLight;
   Vec3 ToSun;
+  /// A weaker light from the other side, without which things in the shade would look flat.
+  Vec3 FillLight;
+  Vec3 ToFill;
   /// How much a colour deepens in the shade, where plain darkening would turn a pastel grey.
   float Richness;
   /// The brightening of faces seen edge on, and of those that catch the sun.

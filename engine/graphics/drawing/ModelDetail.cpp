@@ -23,7 +23,8 @@ const Model& ModelDetail::Mesh(float tolerance) {
   while (level + 1 < Tolerances.size() && Tolerances[level + 1] <= tolerance) ++level;
   if (!_levels[level]) {
     Model coarse = Models::Coarsened(*_levels[0], Tolerances[level]);
-    _levels[level] = _coarser.emplace_back(std::make_unique<Model>(std::move(coarse))).get();
+    const bool saves = coarse.TriangleCount() < _levels[0]->TriangleCount();
+    _levels[level] = !saves ? _levels[0] : _coarser.emplace_back(std::make_unique<Model>(std::move(coarse))).get();
   }
   return *_levels[level];
 }

@@ -23,7 +23,7 @@ void SetState(Pass pass) {
   const bool solid = pass == Pass::Solid || pass == Pass::Liquid;
   const bool mask = pass == Pass::OutlineMask;
   const bool outline = mask || pass == Pass::Outline;
-  Switch(GL_DEPTH_TEST, !outline);
+  Switch(GL_DEPTH_TEST, !mask);
   Switch(GL_STENCIL_TEST, outline);
   Switch(GL_BLEND, !solid && !outline);
   Switch(GL_CULL_FACE, pass != Pass::Liquid);

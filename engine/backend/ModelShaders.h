@@ -64,6 +64,8 @@ void main() {
 
 #if defined(OUTLINE)
   gl_Position.xy += extra.xy * gl_Position.w;
+  // A little nearer the eye, so that the floor it stands on does not cover its lower edge.
+  gl_Position.z -= (gl_Position.w - gl_Position.z) * 0.06;
   paint = outlineColour;
   bool drawn = tint.a > 0.0;
 #elif defined(SHADOW)

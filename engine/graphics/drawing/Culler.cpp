@@ -29,8 +29,8 @@ std::array<Vec4, 6> FrustumPlanes(const Mat4& viewMatrix) {
 Bounds ReachOf(const Model& model, float shadowBlur) {
   Bounds reach = model.Box;
   if (model.Shadow) {
-    reach.Include(model.Shadow->Min - Flat(Vec3(shadowBlur / 2)));
-    reach.Include(model.Shadow->Max + Flat(Vec3(shadowBlur / 2)));
+    reach.Include(model.Shadow->Min - Flat(Vec3(shadowBlur)));
+    reach.Include(model.Shadow->Max + Flat(Vec3(shadowBlur)));
   }
   const float margin = model.Joints.empty() ? 0 : model.Box.Size().y * PoseReach;
   return {reach.Min - margin, reach.Max + margin};
@@ -98,8 +98,7 @@ void Culler::DropHidden(const View& view) {
   for (const Seen& seen : _seen) AddOccluder(seen, viewMatrix);
   std::erase_if(_seen, [&](const Seen& seen) {
     const ModelRenderer& renderer = *seen.Renderer;
-    const bool overEverything = renderer.InHand || renderer.Outlined;
-    return !overEverything && _occlusion.Hides(seen.Reach, viewMatrix * renderer.GetNode().Matrix());
+    return !renderer.InHand && _occlusion.Hides(seen.Reach, viewMatrix * renderer.GetNode().Matrix());
   });
 }
 

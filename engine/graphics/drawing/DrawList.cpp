@@ -14,6 +14,8 @@ namespace {
 constexpr int OutlineShifts = 8;
 /// How far below the shadows' height a thing may stand and still have one.
 constexpr float ShadowSink = 0.1f;
+/// The share of a shadow's soft edge that lies outside the footprint.
+constexpr float ShadowSpread = 0.75f;
 
 Model WhiteModel(const Surface& surface) {
   Model model{.Indices = surface.Indices};
@@ -130,10 +132,10 @@ void DrawList::AddShadow(const Bounds& footprint, const Mat4& matrix) {
   const Vec3 center = matrix * Vec4(footprint.Center(), 1);
   const float height = center.y - _look.ShadowFloor;
   const Vec2 size{footprint.Size().x * glm::length(matrix[0]), footprint.Size().z * glm::length(matrix[2])};
-  const float blur = std::min({_look.ShadowBlur, size.x, size.y});
+  const float blur = std::min({_look.ShadowBlur, size.x / 2, size.y / 2});
   if (height < -ShadowSink || height >= _look.ShadowReach || blur <= 0) return;
 
-  const Vec2 outer = size + blur * 1.2f;
+  const Vec2 outer = size + 2 * blur * ShadowSpread;
   const Mat4 flat =
       glm::translate(Mat4(1), {center.x, _look.ShadowFloor, center.z}) * glm::mat4_cast(Yaw(YawOf(matrix[2])));
   const float strength = 1 - std::max(height, 0.0f) / _look.ShadowReach;

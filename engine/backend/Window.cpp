@@ -104,3 +104,10 @@ void Window::Close() {
 }
 
 }  // namespace kelvaro
+
+#ifdef __SANITIZE_ADDRESS__
+// An unloaded graphics driver leaves its globals' memory behind, which the leak checker would blame on nobody.
+extern "C" int dlclose(void*) {
+  return 0;
+}
+#endif

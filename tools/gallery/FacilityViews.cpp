@@ -2,6 +2,8 @@
 #include "engine/core/Scenes.h"
 #include "game/Scripts/Manager/GameManager.h"
 #include "game/Scripts/SaveObjectClass/LockerRoom.h"
+#include "game/Scripts/SaveObjectClass/Shelf.h"
+#include "game/Scripts/SaveObjectClass/StockClerkClass.h"
 #include "scenes/facilities/FacilityTemplates.h"
 #include "scenes/ui/Kit.h"
 #include "tools/gallery/Furnishing.h"
@@ -12,10 +14,11 @@ namespace {
 
 using namespace Kit;
 
-constexpr int SheetColumns = 15;
-constexpr float RowWidth = 7.5f;
-constexpr float Gap = 0.4f;
-constexpr float Aisle = 2.6f;
+constexpr int SheetColumns = 16;
+constexpr float Gap = 0.3f;
+/// The middle of the row of facilities, in a shop and on the concourse.
+const Vec3 InShop{0, 0.01f, -6.3f};
+const Vec3 OnConcourse{-6, 0.01f, -8.8f};
 
 std::vector<const DataObject_Item*> ItemsByShop() {
   auto items = GameManager::Instance->data->All<DataObject_Item>();
@@ -36,35 +39,50 @@ void BuildSheet(Node& node) {
   }
 }
 
-/// In rows that start at `corner`, in the shop's own space, and go back from there.
-void Furnish(int shopIndex, Vec3 corner) {
-  Node& root = *GameManager::Instance->ShopManagerList[shopIndex]->SaveObjectRoot;
-  Vec3 next = corner;
+/// Lines up what shop `index` can order along +x from the origin of `row`, and gives the line's length.
+float LineUp(int index, Node& row) {
+  float length = 0;
   std::size_t turn = 0;
   for (const DataObject_Item* item : ItemsByShop()) {
     const FacilityShape* shape = FindFacilityShape(item->Title);
-    if (!shape || item->ShopIndex != shopIndex) continue;
-    const float width = shape->Footprint.Size().x;
-    if (corner.x - next.x + width > RowWidth) next = {corner.x, corner.y, next.z - Aisle};
-    PutToUse(*Instantiate(item->Prefab, root, root.ToWorld(next - WorldRight * width / 2.0f), root.Rotation()), turn);
-    next.x -= width + Gap;
+    if (!shape || item->ShopIndex != index) continue;
+    const float width = shape->Body->Box.Size().x + Gap;
+    Node& facility = *Instantiate(item->Prefab, row);
+    facility.SetLocalPosition(WorldRight * (length + width / 2));
+    PutToUse(facility, turn);
+    length += width;
   }
+  return length;
+}
+
+void ShootFurnished(Stage& stage, int index) {
+  const ShopManager& shop = *GameManager::Instance->ShopManagerList[index];
+  if (auto* firstShelf = shop.SaveObjectRoot->Find<Shelf>()) firstShelf->DestroyNode();
+  if (auto* room = shop.SaveObjectRoot->Find<LockerRoom>()) room->_Escalator->SetSigned(true);
+
+  const Vec3 middle = index == 0 ? OnConcourse : InShop;
+  Node& row = shop.GetNode().AddChild("Row");
+  const float length = LineUp(index, row);
+  row.SetLocalPosition(middle - WorldRight * length / 2.0f);
+  stage.Play(0.5f);
+  const Node& frame = shop.GetNode();
+  stage.Aim(frame.ToWorld(middle + Vec3(0, 2, 0.42f * length + 1.6f)), frame.ToWorld(middle + WorldUp * 0.8f));
+  stage.Shoot("facilities-" + shop.FileName);
+}
+
+void ShootStation(Stage& stage, int shop, const std::string& name) {
+  const auto& station = *GameManager::Instance->ShopManagerList[shop]->SaveObjectRoot->Find<StockClerkClass>();
+  stage.Aim(station.SpawnPoint->ToWorld({0.8f, 1.55f, 2.4f}), station.Position() + WorldUp * 0.8f);
+  stage.Shoot(name);
 }
 
 const ViewGroup Facilities("facilities", [](const Album& album) {
   Stage stage(album);
   stage.Play(2);
   for (const Canvas* canvas : Canvas::OnScreen()) canvas->GetNode().SetActive(false);
-  for (int index = 0; const ShopManager* shop : GameManager::Instance->ShopManagerList) {
-    const Vec3 middle = shop->Door ? Vec3(0, 0.01f, -4.8f) : Vec3(0, 0.01f, -3);
-    if (shop->Door) shop->Door->SetActive(false);
-    if (auto* room = shop->SaveObjectRoot->Find<LockerRoom>()) room->_Escalator->SetSigned(true);
-    Furnish(index++, middle + WorldRight * RowWidth / 2.0f);
-    stage.Play(0.5f);
-    stage.Aim(shop->GetNode().ToWorld(middle + Vec3(-0.5f, 2.5f, 4.4f)),
-              shop->GetNode().ToWorld(middle + Vec3(0.5f, 0.6f, 0)));
-    stage.Shoot("facilities-" + shop->FileName);
-  }
+  ShootStation(stage, 0, "facilities-cart");
+  ShootStation(stage, 1, "facilities-station");
+  for (int shop = 0; shop < std::ssize(GameManager::Instance->ShopManagerList); ++shop) ShootFurnished(stage, shop);
   BuildSheet(Scenes::Root());
   stage.Shoot("catalogue");
 });

@@ -18,7 +18,7 @@ constexpr int SheetColumns = 16;
 constexpr float Gap = 0.3f;
 /// The middle of the row of facilities, in a shop and on the concourse.
 const Vec3 InShop{0, 0.01f, -6.3f};
-const Vec3 OnConcourse{-6, 0.01f, -8.8f};
+const Vec3 OnConcourse{-4.6, 0.01f, -8.8f};
 
 std::vector<const DataObject_Item*> ItemsByShop() {
   auto items = GameManager::Instance->data->All<DataObject_Item>();
@@ -66,7 +66,7 @@ void ShootFurnished(Stage& stage, int index) {
   row.SetLocalPosition(middle - WorldRight * length / 2.0f);
   stage.Play(0.5f);
   const Node& frame = shop.GetNode();
-  stage.Aim(frame.ToWorld(middle + Vec3(0, 2, 0.42f * length + 1.6f)), frame.ToWorld(middle + WorldUp * 0.8f));
+  stage.Aim(frame.ToWorld(middle + Vec3(0, 2, 0.46f * length + 1.3f)), frame.ToWorld(middle + WorldUp * 0.8f));
   stage.Shoot("facilities-" + shop.FileName);
 }
 

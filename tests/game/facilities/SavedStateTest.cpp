@@ -18,12 +18,9 @@ class SavedStateTest : public FacilityTest {
 
 TEST_F(SavedStateTest, EveryStateComesBackWordForWord) {
   const std::pair<std::string, std::string> cases[] = {
-      {"超市小型货架", ShelfInfo({3, 0})},
-      {"汉堡机", "[10,-1,3,-1,-1,0]"},
-      {"饮料机", "[1.0,0.5,0.0]"},
-      {"取餐台", R"({"food_1Activate":true,"food_2Activate":false})"},
-      {"甜品圆桌", "[false,true]"},
-      {"ChangingRoom", "True"},
+      {"超市小型货架", ShelfInfo({3, 0})}, {"汉堡机", "[10,-1,3,-1,-1,0]"},
+      {"饮料机", "[1.0,0.5,0.0]"},         {"取餐台", R"({"food_1Activate":true,"food_2Activate":false})"},
+      {"甜品圆桌", "[false,true]"},        {"ChangingRoom", "True"},
   };
   const LogCapture log(Log::Level::Warning);
   for (const auto& [title, info] : cases) EXPECT_EQ(InfoOf(Restore<SaveObjectClass>(title, info)), info);
@@ -41,7 +38,8 @@ TEST_F(SavedStateTest, ADamagedStateKeepsWhatCanBeReadAndLogsOneLine) {
       {"超市小型货架", ShelfInfo({2147483647, -4, 7}), ShelfInfo({10, 0, 7})},
       {"超市小型货架", R"([{"ItemName":"沐浴露","Capacity":{"x":2}},7,{"ItemName":"长椅","Capacity":{"x":1}},null])",
        ShelfInfo({2})},
-      {"超市小型货架", R"([{"ItemName":"汉堡物料","Capacity":{"x":1}},{"ItemName":"?","Capacity":{"x":1}}])", ShelfInfo({})},
+      {"超市小型货架", R"([{"ItemName":"汉堡物料","Capacity":{"x":1}},{"ItemName":"?","Capacity":{"x":1}}])",
+       ShelfInfo({})},
       {"薯条机", "", "[-1,-1,-1,-1]"},
       {"薯条机", "[4]", "[4,-1,-1,-1]"},
       {"薯条机", R"([-7,"x",10,1e30,5])", "[-1,-1,10,-1]"},

@@ -20,7 +20,9 @@ class ShelfTest : public FacilityTest {
 
   static const GoodsItem& Soap() { return *GameManager::Find<GoodsItem>("沐浴露"); }
   ShelfPoint& Slot(std::size_t index) const { return *TheShelf->ShelfPoints.at(index); }
-  static int Shown(const ShelfPoint& slot) { return static_cast<int>(slot._PointItem->GetNode().FindAll<ModelRenderer>().size()); }
+  static int Shown(const ShelfPoint& slot) {
+    return static_cast<int>(slot._PointItem->GetNode().FindAll<ModelRenderer>().size());
+  }
   InteractItem& Buttons() const { return *TheShelf->GetNode().Get<InteractItem>(); }
 
   Handle<Shelf> TheShelf;

@@ -1,3 +1,4 @@
+#include "engine/navigation/PathAgent.h"
 #include "engine/physics/Physics.h"
 #include "game/Layers.h"
 #include "game/Scripts/Interact/InteractItem.h"
@@ -58,6 +59,14 @@ TEST_F(StartingObjectsTest, ASignedChangingRoomStaysOpenAfterALoadAndOffersNoSec
   expectOnlyTheFirstOpen();
   SaveAndReopen();
   expectOnlyTheFirstOpen();
+}
+
+TEST_F(StartingObjectsTest, ACharacterCanWalkIntoAChangingRoom) {
+  const ShopManager& shop = Lease(3);
+  const Vec3 inside = shop.SaveObjectRoot->Find<LockerRoom>()->InteractivePoint->Position();
+  auto& walker = Scenes::Root().AddChild("Walker", shop.GetNode().ToWorld({0, 0, -3})).Add<PathAgent>();
+  walker.SetDestination(inside);
+  EXPECT_TRUE(PlayUntil([&] { return glm::distance(Flat(walker.Position()), Flat(inside)) < 0.3f; }, 10));
 }
 
 }  // namespace

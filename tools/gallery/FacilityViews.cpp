@@ -79,7 +79,6 @@ void ShootStation(Stage& stage, int shop, const std::string& name) {
 const ViewGroup Facilities("facilities", [](const Album& album) {
   Stage stage(album);
   stage.Play(2);
-  for (const Canvas* canvas : Canvas::OnScreen()) canvas->GetNode().SetActive(false);
   ShootStation(stage, 0, "facilities-cart");
   ShootStation(stage, 1, "facilities-station");
   for (int shop = 0; shop < std::ssize(GameManager::Instance->ShopManagerList); ++shop) ShootFurnished(stage, shop);

@@ -86,7 +86,7 @@ std::vector<Handle<Node>> AddParcels(AnimalAnimator& courier) {
   node.AddChild("Trailer").Add<ModelRenderer>("CourierTrailer");
   std::vector<Handle<Node>> parcels;
   for (const auto& [at, yaw] : CharacterLooks::Get().Parcels) {
-    parcels.emplace_back(AsProp(node.AddChild("Parcel", at, Yaw(yaw)), "CourierParcel"));
+    parcels.emplace_back(AsProp(node.AddChild("Parcel", at, Yaw(yaw)), "PackageBox"));
   }
   return parcels;
 }

@@ -8,6 +8,8 @@
 #include "game/Scripts/Manager/SaveManager.h"
 #include "game/Scripts/NPC/UpdateGraphManager.h"
 #include "game/platform/ADManager.h"
+#include "scenes/catalogue/CatalogueLoader.h"
+#include "scenes/characters/Staff.h"
 #include "scenes/facilities/FacilityTemplates.h"
 #include "scenes/hands/LooseObjects.h"
 #include "scenes/hands/Tools.h"
@@ -54,6 +56,7 @@ void BuildStore(Node& scene, const StoreContent& content) {
   game.ShopManagerList = mall.Shops;
   game.OtherShopManagerList = mall.OtherShops;
   BuildCustomerTraffic(scene, content.Customers, mall.Escalators);
+  scene.Find<ExpressageManager>()->_Courier = BuildCourier(scene);
   BuildSound(scene, content.Sounds);
   BuildPlayer(scene, content.Player, content.Mall.Player.At, {content.Mall.PlayerPitch, content.Mall.Player.Heading});
   BuildStoreInterface(scene);
@@ -67,11 +70,13 @@ void BuildStore(Node& scene, const StoreContent& content) {
 void RegisterStoreScene(std::shared_ptr<const StoreContent> content) {
   Templates::Register(GraphPatch, BuildGraphPatch);
   RegisterCustomerTemplates(content->Customers);
+  RegisterStaffTemplates(static_cast<int>(content->Mall.Shops.size()));
   RegisterFacilityTemplates(content->Catalogue);
   RegisterLooseObjects();
   RegisterTools();
   RegisterInterfaceTemplates();
   CheckStartingObjects(content->Mall, *content->Catalogue);
+  CheckCatalogueTemplates();
   Scenes::Register(SceneIndex::Store, "Store", [content](Node& scene) { BuildStore(scene, *content); });
 }
 

@@ -9,12 +9,15 @@
 
 namespace kelvaro {
 
+class Courier;
+
 class ExpressageManager : public Component {
  public:
   static inline Handle<ExpressageManager> Instance;
 
   /// Oldest first. A parcel is "title&shop index", or a bare title.
   std::vector<std::string> PackageList;
+  Handle<Courier> _Courier;
 
   /// Queues one box of `item` for its shop's door.
   void Order(const DataObject_Item& item);

@@ -27,10 +27,18 @@ bool Beverage::TakeBeverage() {
   }
   if (levels.empty()) return false;
 
-  float& level = *Random::Pick(levels);
+  Draw(*Random::Pick(levels));
+  return true;
+}
+
+void Beverage::TakeFromFirstCup() {
+  const auto cup = std::ranges::find_if(BeverageProgress, [](float level) { return level > 0; });
+  if (cup != BeverageProgress.end()) Draw(*cup);
+}
+
+void Beverage::Draw(float& level) {
   level = std::max(0.0f, level - OneDrink);
   RefreshBeverage();
-  return true;
 }
 
 bool Beverage::HasRoom() const {

@@ -23,12 +23,17 @@ class Beverage : public KitchenFixture {
   void AddBeverage();
   /// Draws one drink from a cup chosen at random; false when all are empty.
   bool TakeBeverage();
+  /// Draws one drink from the first cup that is not empty, if there is one.
+  void TakeFromFirstCup();
 
   bool HasRoom() const;
   bool IsEmpty() const;
 
   Tolvo::SaveObject GetSaveData() override { return RecordWith(ToJson(BeverageProgress)); }
   void LoadSaveData(const std::string& uiid, const std::string& info) override;
+
+ private:
+  void Draw(float& level);
 };
 
 }  // namespace kelvaro

@@ -50,6 +50,10 @@ void Cooker::RefreshFood() {
   }
 }
 
+bool Cooker::HasFood() const {
+  return std::ranges::any_of(FoodProgress, [&](int progress) { return progress >= FoodMaxTime; });
+}
+
 bool Cooker::HasRoom() const {
   return std::ranges::count(FoodProgress, EmptySlot) > 0;
 }

@@ -29,6 +29,7 @@ class Cooker : public KitchenFixture {
   bool TakeFood();
   void RefreshFood();
 
+  bool HasFood() const;
   bool HasRoom() const;
   bool IsEmpty() const;
 

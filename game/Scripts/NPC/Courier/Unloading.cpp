@@ -1,0 +1,81 @@
+#include "game/Scripts/NPC/Courier/Unloading.h"
+
+#include <algorithm>
+#include <optional>
+#include <vector>
+
+#include "engine/physics/Physics.h"
+#include "game/Layers.h"
+
+namespace kelvaro {
+namespace {
+
+/// Piles stand on a lattice, so that those of different trips line up.
+constexpr float PileSpacing = 0.65f;
+constexpr int PilesEachWay = 8;
+/// Low enough to see the labels of the next row.
+constexpr int TidyPile = 2;
+constexpr int TallestPile = 4;
+/// How far from the middle of a pile a box may lie and still bear another.
+constexpr float PileTolerance = 0.08f;
+constexpr float Gap = 0.005f;
+constexpr float KneeHeight = 0.3f;
+/// Above everything that the courier carries, and so above any box that is still falling.
+constexpr float Headroom = 2;
+
+Vec3 AtHeight(Vec3 point, float height) {
+  return {point.x, height, point.z};
+}
+
+/// Whether the space that the box sweeps between two heights is empty.
+bool IsClear(const BoxPlace& place, Vec3 size, float bottom, float top) {
+  const Vec3 center = AtHeight(place.Position, (bottom + top) / 2);
+  return Physics::OverlapBox({center, AtHeight(size, top - bottom) / 2.0f, place.Rotation}, Layers::StopsBoxes).empty();
+}
+
+/// On the courier's floor, with no wall, shutter or railing in between.
+bool IsOpenFloor(Vec3 point, Vec3 courier) {
+  const Vec3 knee = courier + WorldUp * KneeHeight;
+  const Vec3 way = Flat(point - courier);
+  if (!IsZero(way) && Physics::Raycast(knee, glm::normalize(way), glm::length(way), Layers::StopsPlayer)) return false;
+  return Physics::Raycast(knee + way, -WorldUp, 2 * KneeHeight, MaskOf(Layers::Floor)).has_value();
+}
+
+/// The top of the pile at `spot`, if it holds fewer than `most` boxes and there is room for another.
+std::optional<BoxPlace> TopOfPile(Vec3 spot, Vec3 size, int most) {
+  const auto below = Physics::Raycast(spot + WorldUp * Headroom, -WorldUp, Headroom, MaskOf(Layers::Box));
+  if (below && glm::length(Flat(below->Collider->WorldBox().Center - spot)) > PileTolerance) return std::nullopt;
+
+  const BoxPlace top{(below ? below->Point : spot) + WorldUp * Gap};
+  const bool low = std::lround((top.Position.y - spot.y) / size.y) < most;
+  return low && IsClear(top, size, top.Position.y, spot.y + Headroom) ? std::optional(top) : std::nullopt;
+}
+
+/// Nearest first.
+std::vector<Vec3> PileSpots(Vec3 near, Vec3 courier) {
+  const Vec3 middle = AtHeight(glm::round(near / PileSpacing) * PileSpacing, courier.y);
+  std::vector<Vec3> spots;
+  for (int x = -PilesEachWay; x <= PilesEachWay; ++x) {
+    for (int z = -PilesEachWay; z <= PilesEachWay; ++z) spots.push_back(middle + Vec3(x, 0, z) * PileSpacing);
+  }
+  std::ranges::stable_sort(spots, {}, [&](Vec3 spot) { return glm::length(Flat(spot - near)); });
+  return spots;
+}
+
+}  // namespace
+
+BoxPlace FindBoxPlace(const BoxPlace& carried, Vec3 size, Vec3 courier) {
+  const float top = carried.Position.y + size.y;
+  if (IsOpenFloor(carried.Position, courier) && IsClear(carried, size, courier.y + Gap, top)) return carried;
+
+  const std::vector<Vec3> spots = PileSpots(carried.Position, courier);
+  for (const int most : {TidyPile, TallestPile}) {
+    for (const Vec3 spot : spots) {
+      const std::optional<BoxPlace> place = TopOfPile(spot, size, most);
+      if (place && IsOpenFloor(spot, courier)) return *place;
+    }
+  }
+  return {courier + WorldUp * Headroom};
+}
+
+}  // namespace kelvaro

@@ -4,6 +4,7 @@
 #include "game/Scripts/NPC/Client/ClientCharacter.h"
 #include "game/catalogue/Character/CharacterItem.h"
 #include "scenes/characters/Characters.h"
+#include "scenes/hands/LooseObjects.h"
 
 namespace kelvaro {
 namespace {
@@ -38,6 +39,7 @@ void BuildCustomerTraffic(Node& scene, const CustomerTuning& tuning, std::vector
   traffic.SaveObjectRoot = scene.AddChild("Customers");
   traffic.UnlockNames = tuning.UnlockNames;
   traffic.ClientPrefab = CustomerTemplate;
+  traffic.RubbishsPrefab = LitterTemplates();
   traffic.MaxPeopleLocalizedString = {"Traffic.Full"};
   traffic.SubPeopleLocalizedString = {"Traffic.CustomerLost"};
 }

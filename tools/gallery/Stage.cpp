@@ -7,6 +7,7 @@
 #include "engine/backend/Snapshot.h"
 #include "engine/core/Scenes.h"
 #include "engine/core/Time.h"
+#include "engine/data/SaveStore.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Input.h"
 #include "scenes/Setup.h"
@@ -28,6 +29,10 @@ bool Album::Wants(std::string_view name) const {
 
 Stage::Stage(const Album& album, const StageOptions& options) : _album(album), _world({.DataPath = _data.Path()}) {
   for (const auto& file : options.DataFiles) std::filesystem::copy(file, _data.Path());
+  if (!options.Save.empty()) {
+    std::filesystem::create_directories(SaveStore::FilePath().parent_path());
+    std::filesystem::copy(options.Save, SaveStore::FilePath());
+  }
   Input::SetScreenSize(album.Size);
   SetUpGame({.Desktop = options.Desktop});
   _presenter.emplace();

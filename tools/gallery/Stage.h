@@ -26,8 +26,10 @@ struct Album {
 struct StageOptions {
   int Scene = SceneIndex::Store;
   bool Desktop = false;
-  /// Files to copy into the data folder before the start, such as a save.
+  /// Files to copy into the data folder before the start.
   std::vector<std::filesystem::path> DataFiles;
+  /// The save to start from; empty for a new game.
+  std::filesystem::path Save;
 };
 
 class Stage {

@@ -107,7 +107,7 @@ void ClientManager::Spawn() {
 }
 
 void ClientManager::SpawnRubbish(Vec3 position) {
-  if (RubbishsPrefab.empty() || Random::Range(0, 10) >= LitterChanceInTen || IsServedByBin(position)) return;
+  if (Random::Range(0, 10) >= LitterChanceInTen || IsServedByBin(position)) return;
   const Template& litter = Random::Pick(RubbishsPrefab);
   Instantiate(litter, *GameManager::Instance->SaveObjectRoot, position, Yaw(static_cast<float>(Random::Range(0, 360))));
 }

@@ -1,0 +1,19 @@
+// Turns the running store into one that has everything, for the tests and the tools. Nothing here costs gold.
+#pragma once
+
+#include <filesystem>
+
+namespace kelvaro::FullStore {
+
+/// A save of such a store, with about 100 customers.
+std::filesystem::path SaveFile();
+
+/// Opens every shop, escalator and changing room, discovers every kind of customer, and stands the layout's
+/// facilities, stocked. Plays the few frames that this takes.
+void Build();
+/// Does the staff's work at a stroke: fills shelves, machines and trays, and clears tables and litter.
+void Tend();
+/// Sets the people count, and lets in at once whoever is missing.
+void Admit(int people);
+
+}  // namespace kelvaro::FullStore

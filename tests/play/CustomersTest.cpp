@@ -111,9 +111,11 @@ TEST_F(LongBusyStore, EveryVisitIsMadeAndTheGoldIsTheSalesPlusTheFees) {
   const int stock = StockValue();
   Watch(150);
 
-  EXPECT_THAT(StepsSeen, testing::IsSupersetOf({"GoSupermarket_Shelf", "ConsumedDollShop_Shelf", "ConsumedJewelryStore_Shelf",
-      "ConsumedMusicShop_Shelf", "ConsumedFurnitureCity_Shelf", "WaitDessert_DiningTable", "WaitFastfood_DiningTable",
-      "WaitClothingShop_LockerRoom", "WaitGameRoom_PlayStation", "WaitService_ATM", "WaitService_RestChair", "ComeBack_3"}));
+  EXPECT_THAT(StepsSeen, testing::IsSupersetOf(
+                             {"GoSupermarket_Shelf", "ConsumedDollShop_Shelf", "ConsumedJewelryStore_Shelf",
+                              "ConsumedMusicShop_Shelf", "ConsumedFurnitureCity_Shelf", "WaitDessert_DiningTable",
+                              "WaitFastfood_DiningTable", "WaitClothingShop_LockerRoom", "WaitGameRoom_PlayStation",
+                              "WaitService_ATM", "WaitService_RestChair", "ComeBack_3"}));
   EXPECT_GT(ledger.Fees, 0);
   EXPECT_EQ(Game().Gold - gold, stock - StockValue() + ledger.Fees);
   EXPECT_EQ(Game().Income - income, Game().Gold - gold);

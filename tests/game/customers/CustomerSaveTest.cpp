@@ -19,11 +19,13 @@ class SavedCustomers : public CustomerFixture {
 
 TEST_F(SavedCustomers, TheRecordNamesItsTargetsOnlyDuringAVisit) {
   const Handle<ClientCharacter> customer = Send("Supermarket", 2, "Duck");
-  EXPECT_EQ(customer->GetSaveData().ResourceInfo,
-            R"({"Title":"Duck","SCQ":2,"EscalatorIndex":0,"TargetShopName":"Supermarket","TargetUIID":"",)"
-            R"("TargetIndex":0,"LastShopsName":["Supermarket"],"BuyUIIDName":[],"BuyItem":"","CoroutineName":"GoShop"})");
+  EXPECT_EQ(
+      customer->GetSaveData().ResourceInfo,
+      R"({"Title":"Duck","SCQ":2,"EscalatorIndex":0,"TargetShopName":"Supermarket","TargetUIID":"",)"
+      R"("TargetIndex":0,"LastShopsName":["Supermarket"],"BuyUIIDName":[],"BuyItem":"","CoroutineName":"GoShop"})");
 
-  const Handle<ClientCharacter> kindless = Instantiate<ClientCharacter>(Traffic().ClientPrefab, *Traffic().SaveObjectRoot);
+  const Handle<ClientCharacter> kindless =
+      Instantiate<ClientCharacter>(Traffic().ClientPrefab, *Traffic().SaveObjectRoot);
   kindless->TargetIndex = 3;
   EXPECT_EQ(kindless->GetSaveData().ResourceInfo,
             R"({"Title":null,"SCQ":0,"EscalatorIndex":0,"TargetShopName":null,"TargetUIID":null,"TargetIndex":0,)"

@@ -125,7 +125,8 @@ TEST_F(CustomerTraffic, DiscoveryFallsBackToLowerClassesButNeverRises) {
     for (const auto& title : Traffic().UnlockNames) highest = std::max(highest, Game().TryGetCharacterItem(title)->SOC);
     return highest;
   };
-  for (const auto& [discover, highest] : {std::pair(&ClientManager::AddClient_1, 1), {&ClientManager::AddClient_2, 3},
+  for (const auto& [discover, highest] : {std::pair(&ClientManager::AddClient_1, 1),
+                                          {&ClientManager::AddClient_2, 3},
                                           {&ClientManager::AddClient_3, 4}}) {
     Traffic().UnlockNames = {"Rabbit"};
     for (int campaign = 0; campaign < 60; ++campaign) (Traffic().*discover)();

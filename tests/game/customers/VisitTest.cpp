@@ -35,9 +35,15 @@ const std::vector<Visit> Visits{
     {"JewelryStore", {{"GoJewelryStore_Shelf"}, {"ConsumedJewelryStore_Shelf", "GoShop", 2}}},
     {"MusicShop", {{"GoMusicShop_Shelf"}, {"ConsumedMusicShop_Shelf", "GoShop", 4}}},
     {"FurnitureCity", {{"GoFurnitureCity_Shelf"}, {"ConsumedFurnitureCity_Shelf", "GoShop", 4}}},
-    {"Dessert", {{"GoDessert_Shelf"}, {"GoDessert_DiningTable"}, {"WaitDessert_DiningTable", "GoShop", 5}}, Vec2i(5, 8)},
-    {"Fastfood", {{"GoFastfood_PickupCounter"}, {"GoFastfood_DiningTable"}, {"WaitFastfood_DiningTable", "GoShop", 5}}, Vec2i(7, 11)},
-    {"ClothingShop", {{"GoClothingShop_Shelf"}, {"GoClothingShop_LockerRoom"}, {"WaitClothingShop_LockerRoom", "GoShop", 5}}, Vec2i(5, 6)},
+    {"Dessert",
+     {{"GoDessert_Shelf"}, {"GoDessert_DiningTable"}, {"WaitDessert_DiningTable", "GoShop", 5}},
+     Vec2i(5, 8)},
+    {"Fastfood",
+     {{"GoFastfood_PickupCounter"}, {"GoFastfood_DiningTable"}, {"WaitFastfood_DiningTable", "GoShop", 5}},
+     Vec2i(7, 11)},
+    {"ClothingShop",
+     {{"GoClothingShop_Shelf"}, {"GoClothingShop_LockerRoom"}, {"WaitClothingShop_LockerRoom", "GoShop", 5}},
+     Vec2i(5, 6)},
     {"GameRoom", {{"GoGameRoom_PlayStation", "ComeBack"}, {"WaitGameRoom_PlayStation", "ComeBack"}}, Vec2i(1, 999)},
     {"Dessert", {{"GoDessert_Shelf"}, {"ConsumedDessert_Shelf", "GoShop", 2}}, {}, true},
     {"Fastfood", {{"GoFastfood_PickupCounter"}, {"ConsumedFastfood", "GoShop", 2}}, {}, true},
@@ -97,9 +103,10 @@ class Visiting : public CustomerFixture {
     Game().Save();
     Launch();
     PlayUntil([] { return Traffic().IsSpawn; }, 2);
-    Traffic().IsSpawn = false;
     const Handle<ClientCharacter> restored = Traffic().ClientCharacters.at(0);
     EXPECT_EQ(restored->GetSaveData().ResourceInfo, before);
+    PlayUntil([] { return Game().IsGamePlay; }, 1);
+    Traffic().IsSpawn = false;
     return restored;
   }
 

@@ -19,7 +19,7 @@ std::vector<Vec3> PathGraph::FindPath(Vec3 from, Vec3 to) const {
   navigation::Route route;
   route.Reset(navigation::FindFoothold(*_mesh, from));
   route.Plan(*_mesh, to);
-  return route.AllCorners(*_mesh);
+  return route.Waypoints(*_mesh);
 }
 
 void PathGraph::OnStart() {

@@ -30,7 +30,7 @@ class PathGraph : public Component {
   /// Queues a rebuild of `bounds` from the colliders that are there when it is applied, by the next physics step.
   void UpdateGraph(const Bounds& bounds);
 
-  /// The corners of the walk from `from` to as near `to` as can be, ending there. Without a graph, just `to`.
+  /// Points along the walk from `from` to as near `to` as can be, ending there. Without a graph, just `to`.
   std::vector<Vec3> FindPath(Vec3 from, Vec3 to) const;
 
   /// Null until the first scan. For navigation's own use.

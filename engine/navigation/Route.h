@@ -32,8 +32,8 @@ class Route {
   /// Drops the detours that are due only to the shapes of the polygons.
   void Straighten(const NavMesh& mesh);
 
-  /// Every corner still to walk, the end last.
-  std::vector<Vec3> AllCorners(const NavMesh& mesh) const;
+  /// Every corner still to walk and every polygon edge crossed, so that slopes show too; the end comes last.
+  std::vector<Vec3> Waypoints(const NavMesh& mesh) const;
   Vec3 ToCorner() const { return Flat(_corner - Here().Point); }
   /// The distance still to walk; infinite while the end is several corners away.
   float Remaining() const { return glm::length(ToCorner()) + _beyondCorner; }

@@ -16,8 +16,12 @@ constexpr int LookingFinger = 2;
 constexpr float CornerReach = 0.2f;
 constexpr float BrakingDistance = 0.6f;
 constexpr float StoppingSeconds = 0.1f;
-/// A walk that gets no nearer for this long is given up.
-constexpr float Patience = 2;
+/// A walk that gets no nearer tries these turns off its way, each for a moment, and is then given up. The graph
+/// does not know the barriers that stop only the player.
+constexpr std::array Dodges{0.0f, 70.0f, 0.0f, -70.0f, -70.0f, 0.0f, 0.0f};
+constexpr float DodgeSeconds = 0.3f;
+constexpr float FloorTolerance = 0.5f;
+constexpr float DetourWidth = 7;
 constexpr float AimTolerance = 0.02f;
 constexpr int MostLookSwipes = 40;
 constexpr int Bearings = 16;
@@ -40,6 +44,25 @@ float Length(Vec3 from, const std::vector<Vec3>& corners) {
   float length = 0;
   for (const Vec3 corner : corners) length += glm::length(Flat(corner - std::exchange(from, corner)));
   return length;
+}
+
+bool StaysOnTheFloor(const std::vector<Vec3>& corners) {
+  return std::ranges::all_of(corners, [](Vec3 corner) { return std::abs(corner.y) < FloorTolerance; });
+}
+
+/// The graph's shortest way may lead over the escalators, where the player cannot go. Then this goes round by a side.
+std::vector<Vec3> WayTo(Vec3 from, Vec3 to) {
+  const PathGraph& graph = *PathGraph::Active;
+  const std::vector<Vec3> direct = graph.FindPath(from, to);
+  if (StaysOnTheFloor(direct)) return direct;
+  std::map<float, std::vector<Vec3>> byLength;
+  for (const float side : {-90.0f, 90.0f}) {
+    const Vec3 across = Yaw(YawOf(to - from) + side) * WorldForward;
+    std::vector<Vec3> way = graph.FindPath(from, (from + to) / 2.0f + across * DetourWidth);
+    std::ranges::copy(graph.FindPath(way.back(), to), std::back_inserter(way));
+    if (StaysOnTheFloor(way)) byLength.emplace(Length(from, way), way);
+  }
+  return byLength.empty() ? direct : byLength.begin()->second;
 }
 
 /// The stick's push, in the screen's directions, that follows `corners`.
@@ -90,14 +113,16 @@ bool PlayerBot::WalkTo(Vec3 point, float within) {
 
   Input::TouchDown(WalkingFinger, *thumb);
   float nearest = std::numeric_limits<float>::infinity();
-  double deadline = Time::RealNow() + Patience;
-  while (stick && stick->IsRunning() && Time::RealNow() < deadline && !arrived()) {
-    const std::vector<Vec3> corners = PathGraph::Active->FindPath(Feet(), point);
+  double lastGain = Time::RealNow();
+  while (stick && stick->IsRunning() && !arrived()) {
+    const std::vector<Vec3> corners = WayTo(Feet(), point);
     if (const float left = Length(Feet(), corners); left < nearest - CornerReach) {
       nearest = left;
-      deadline = Time::RealNow() + Patience;
+      lastGain = Time::RealNow();
     }
-    const Vec2 push = PushAlong(corners, Feet(), Player::Instance->_CameraController->Angles().y);
+    const auto dodge = static_cast<std::size_t>((Time::RealNow() - lastGain) / DodgeSeconds);
+    if (dodge >= Dodges.size()) break;
+    const Vec2 push = PushAlong(corners, Feet(), Player::Instance->_CameraController->Angles().y - Dodges[dodge]);
     Input::TouchMove(WalkingFinger, *thumb + push * stick->Radius * Canvas::PixelsPerUnit());
     PlayFrame();
   }

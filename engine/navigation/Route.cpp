@@ -97,7 +97,8 @@ std::vector<Vec3> Route::Waypoints(const NavMesh& mesh) const {
   std::array<Vec3, MaxPolygons> points{};
   int count = 0;
   mesh.Query().findStraightPath(_corridor.getPos(), _corridor.getTarget(), _corridor.getPath(),
-                                _corridor.getPathCount(), Raw(points[0]), nullptr, nullptr, &count, MaxPolygons, DT_STRAIGHTPATH_ALL_CROSSINGS);
+                                _corridor.getPathCount(), Raw(points[0]), nullptr, nullptr, &count, MaxPolygons,
+                                DT_STRAIGHTPATH_ALL_CROSSINGS);
   if (count < 2) return {Here().Point};
   return {points.begin() + 1, points.begin() + count};
 }

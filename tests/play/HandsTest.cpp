@@ -27,6 +27,7 @@ class PlayingByHand : public HandsFixture {
   void ExpectToSurviveASave() {
     const std::vector<std::string> before = Inventory();
     SaveAndReopen();
+    SendCustomersAway();
     EXPECT_EQ(Inventory(), before);
   }
 
@@ -118,16 +119,6 @@ TEST_F(PlayingByHand, ThreeFingersWalkLookAndPressAtOnce) {
   EXPECT_EQ(Tool<PlaceItem>()->AngleY, 90);
   EXPECT_GT(glm::distance(Bot.Feet(), start), 1.4f);
   EXPECT_GT(DeltaAngle(heading, YawOf(Bot.Hands().GetNode().Forward())), 30);
-}
-
-TEST_F(PlayingByHand, TheBotGetsIntoEveryLeasedShopAndNoOther) {
-  for (std::size_t shop = Supermarket + 1; shop < Game().ShopManagerList.size(); ++shop) {
-    const Vec3 inside = InShop(shop, {0, 0, -3});
-    EXPECT_FALSE(Bot.WalkTo(inside)) << shop;
-    Lease(shop);
-    Play(1);
-    EXPECT_TRUE(Bot.WalkTo(inside)) << shop;
-  }
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
-// The fixture of tests that put something into the player's hands: an open store, and the bot.
+// The fixture of tests that put something into the player's hands: a quiet store, and the bot.
 #pragma once
 
 #include "game/Scripts/Interact/PlaceItem.h"
+#include "game/Scripts/Manager/ClientManager.h"
 #include "game/Scripts/Manager/UIManager.h"
 #include "game/Scripts/SaveObjectClass/Player.h"
 #include "tests/support/store/PlayerBot.h"
@@ -16,9 +17,32 @@ class HandsFixture : public StoreTest {
   static constexpr const char* SmallShelf = "超市小型货架";
   static constexpr const char* Shampoo = "洗发水";
 
-  void SetUp() override { OpenStore(); }
+  void SetUp() override {
+    OpenStore();
+    SendCustomersAway();
+  }
+
+  /// They would buy the goods and drop litter of their own.
+  static void SendCustomersAway() {
+    ClientManager::Instance->IsSpawn = false;
+    ClientManager::Instance->SaveObjectRoot->DestroyChildren();
+  }
 
   static Vec3 InShop(std::size_t shop, Vec3 local) { return Shop(shop).GetNode().ToWorld(local); }
+
+  static JanitorCart& Cart() { return *Scenes::Root().Find<JanitorCart>(); }
+
+  static void StandAt(Vec3 position) {
+    Player::Instance->SetPosition(position.x, position.y, position.z);
+    Frames(3);
+  }
+
+  /// Turns the view at once, so that the aim crosses nothing on its way.
+  static void Gaze(Vec3 point) {
+    const Vec3 direction = point - PlayerBot::Hands().Position();
+    Player::Instance->SetRotation(PitchOf(direction), YawOf(direction));
+    Frames(1);
+  }
 
   static PackageBox& Deliver(const std::string& title, int units, Vec3 position, bool byCourier = true) {
     PackageBox& box = PackageBox::Create(title, units, position, NoRotation);

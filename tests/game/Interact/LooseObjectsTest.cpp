@@ -1,0 +1,99 @@
+#include "scenes/hands/LooseObjects.h"
+
+#include "engine/physics/RigidBody.h"
+#include "game/Scripts/SaveObjectClass/Rubbish.h"
+#include "tests/support/store/HandsFixture.h"
+
+namespace kelvaro {
+namespace {
+
+class LooseObjectsTest : public HandsFixture {
+ protected:
+  static Handle<Rubbish> Drop(const Template& kind, Vec3 position) {
+    return Instantiate<Rubbish>(kind, *Game().SaveObjectRoot, position, NoRotation);
+  }
+};
+
+TEST_F(LooseObjectsTest, BoxesComeBackFromASaveAndAHeldOneLiesWhereItWasTaken) {
+  Deliver(Shampoo, 12, {-3, 0, -5});
+  Deliver("", 0, {-4, 0, -5});
+  const Vec3 taken = Hold(SmallShelf, 1, false)->Position();
+  SaveAndReopen();
+
+  const std::vector<Handle<PackageBox>> boxes = Boxes();
+  ASSERT_EQ(boxes.size(), 3U);
+  EXPECT_EQ(boxes[0]->GetSaveData().ResourceInfo, "洗发水/12/True");
+  EXPECT_EQ(boxes[1]->GetSaveData().ResourceInfo, "/0/True");
+  EXPECT_EQ(boxes[2]->GetSaveData().ResourceInfo, "超市小型货架/1/False");
+  EXPECT_EQ(boxes[0]->Icon_2->Picture, GameManager::TryGetDataObject_Item(Shampoo)->Icon);
+  EXPECT_FALSE(boxes[1]->UICanvasRoot->ActiveSelf());
+  EXPECT_TRUE(boxes[2]->ActiveSelf());
+  EXPECT_LT(glm::distance(boxes[2]->Position(), taken), 0.05f);
+}
+
+TEST_F(LooseObjectsTest, ADamagedBoxKeepsWhatCanBeReadAndCanStillBeThrownAway) {
+  const struct {
+    std::string Saved;
+    std::string Kept;
+    std::size_t Complaints;
+  } cases[] = {{"洗发水/4/tRUE", "洗发水/4/True", 0},  {"", "/-1/False", 1},
+               {"洗发水", "洗发水/-1/False", 1},       {"洗发水/4", "洗发水/4/False", 1},
+               {"洗发水/x/True", "洗发水/-1/True", 1}, {"洗发水/99999999999/True", "洗发水/-1/True", 1},
+               {"洗发水/4/yes", "洗发水/4/False", 1},  {"洗发水/4/True/more", "洗发水/4/True", 1}};
+  for (const auto& [saved, kept, complaints] : cases) {
+    const LogCapture log(Log::Level::Warning);
+    const Handle<PackageBox> box = Instantiate<PackageBox>({"Prefabs/PackageBox"}, *Game().SaveObjectRoot);
+    box->LoadSaveData(Random::NewUlid(), saved);
+    EXPECT_EQ(box->GetSaveData().ResourceInfo, kept);
+    EXPECT_EQ(log.Lines().size(), complaints) << saved;
+
+    const int gold = Game().Gold;
+    box->Open();
+    EXPECT_TRUE(Bot.ThrowAway()) << saved;
+    EXPECT_GE(Game().Gold, gold) << saved;
+  }
+}
+
+TEST_F(LooseObjectsTest, ABoxThatFellOutOfTheWorldDropsBackOntoTheConcourse) {
+  PackageBox& hanging = Deliver(Shampoo, 1, {50, -9.9f, 0});
+  hanging.GetNode().Get<RigidBody>()->SetEnabled(false);
+  hanging.GetNode().SetPosition({50, -9.9f, 0});
+  const PackageBox& lost = Deliver(Shampoo, 1, {60, -10, 0});
+  Play(4);
+  EXPECT_EQ(hanging.Position().x, 50);
+  EXPECT_LT(glm::distance(lost.Position(), Vec3(0, 0, -6)), 0.5f);
+}
+
+TEST_F(LooseObjectsTest, EveryKindOfLitterIsSavedWithItsAgeAndPickedUpByTouch) {
+  Vec3 position{-6, 0, -5};
+  for (const Template& kind : LitterTemplates()) Drop(kind, position += WorldRight)->LiveTime = 4000;
+  Frames(1);
+  SaveAndReopen();
+
+  const std::vector<Handle<Rubbish>> litter = Game().SaveObjectRoot->FindAll<Rubbish>();
+  ASSERT_EQ(litter.size(), LitterTemplates().size());
+  for (const Handle<Rubbish>& piece : litter) {
+    EXPECT_GE(piece->LiveTime, 4000);
+    ASSERT_TRUE(Bot.Face(piece->GetNode()));
+    EXPECT_TRUE(piece->_Outline->IsEnabled());
+    EXPECT_TRUE(Bot.Press(1));
+    EXPECT_FALSE(piece);
+  }
+  EXPECT_EQ(TimesPlayed("Clear"), std::ssize(litter));
+}
+
+TEST_F(LooseObjectsTest, AClaimOnLitterLapsesAfterThirtySecondsOfPlay) {
+  const Handle<Rubbish> piece = Drop(LitterTemplates().front(), {-5, 0, -5});
+  piece->ClearObject = Scenes::Root();
+  Play(29);
+  Time::SetScale(0);
+  Play(5);
+  EXPECT_TRUE(piece->ClearObject);
+  Time::SetScale(1);
+  Play(1.2f);
+  EXPECT_FALSE(piece->ClearObject);
+  EXPECT_EQ(piece->nowtime, 0);
+}
+
+}  // namespace
+}  // namespace kelvaro

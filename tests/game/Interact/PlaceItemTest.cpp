@@ -1,0 +1,144 @@
+#include "game/Scripts/Interact/PlaceItem.h"
+
+#include "tests/support/store/HandsFixture.h"
+
+namespace kelvaro {
+namespace {
+
+const Color White{1, 1, 1, 1};
+const Color Red{1, 0, 0, 1};
+
+class PlaceItemTest : public HandsFixture {
+ protected:
+  static Node& Ghost() { return *Tool<PlaceItem>()->ModeTransform; }
+  static Color GhostColour() { return Tool<PlaceItem>()->CubeMeshRenderer->Materials[0].WireframeColour; }
+
+  static void SettleOn(Vec3 point) {
+    Gaze(point);
+    Play(0.3f);
+  }
+};
+
+TEST_F(PlaceItemTest, AFacilityStandsOnTheAimedCellWithTheTurnAskedFor) {
+  StandAt({-4, 0, -8});
+  Hold(SmallShelf, 2, false);
+  const Handle<Node> ghost = Ghost();
+  SettleOn({-4.05f, 0, -5.2f});
+  for (int turns = 0; turns < 4; ++turns) Bot.Press(2);
+  EXPECT_EQ(Tool<PlaceItem>()->AngleY, 0);
+  Play(0.3f);
+  Bot.Press(2);
+  Bot.Press(1);
+
+  const Node& placed = *Shop(0).SaveObjectRoot->Children().back();
+  EXPECT_LT(glm::distance(placed.Position(), Vec3(-4.125f, 0.01f, -5.125f)), 1e-3f);
+  EXPECT_NEAR(YawOf(placed.Forward()), 90, 1e-3);
+  EXPECT_LT(YawOf(ghost->Forward()), 85) << "still turning";
+  EXPECT_EQ(TimesPlayed("Place"), 1);
+
+  Bot.Press(1);
+  EXPECT_EQ(GhostColour(), Red) << "the first one is in the way";
+  EXPECT_TRUE(Bot.PlaceAt({-8, 0, -6}));
+  EXPECT_FALSE(ghost);
+  EXPECT_THAT(Boxes(), testing::IsEmpty());
+}
+
+TEST_F(PlaceItemTest, AGhostThatSlidesIntoAnObstacleIsHeldBackAndOneThatJumpsTurnsRed) {
+  Place(SmallShelf, 0, {-3, 0, -5});
+  StandAt({-5, 0, -8});
+  Hold(SmallShelf, 1);
+  SettleOn({-5.125f, 0, -5.125f});
+  SettleOn({-4.875f, 0, -5.125f});
+  EXPECT_NEAR(Ghost().Position().x, -5.125f, 0.01f);
+  EXPECT_EQ(GhostColour(), White);
+
+  SettleOn({-3.125f, 0, -5.125f});
+  EXPECT_NEAR(Ghost().Position().x, -3.125f, 0.01f);
+  EXPECT_EQ(GhostColour(), Red);
+  Bot.Press(1);
+  ASSERT_TRUE(Tool<PlaceItem>());
+
+  SettleOn({-5.125f, 0, -5.125f});
+  SettleOn({-4.875f, 0, -5.125f});
+  Bot.Press(1);
+  EXPECT_NEAR(Shop(0).SaveObjectRoot->Children().back()->Position().x, -5.125f, 0.01f);
+}
+
+TEST_F(PlaceItemTest, AGhostThatIsTurnedIntoAnObstacleTurnsRed) {
+  Place(SmallShelf, 0, {-3, 0, -4.5f});
+  StandAt({-6, 0, -8});
+  Hold(SmallShelf, 1);
+  ASSERT_TRUE(Bot.HoldOver({-3.125f, 0, -5.375f}, 180));
+  ASSERT_EQ(GhostColour(), White);
+  Bot.Press(2);
+  Play(0.3f);
+  EXPECT_EQ(GhostColour(), Red);
+}
+
+TEST_F(PlaceItemTest, NothingIsPlacedWhereItWouldBeInTheWay) {
+  const struct {
+    const char* Place;
+    Vec3 From;
+    Vec3 Aim;
+  } cases[] = {{"a doorway", {-12, 0, -1}, InShop(Supermarket, {0, 0, -0.8f})},
+               {"before a doorway", {-11, 0, -1}, InShop(Supermarket, {0, 0, 0.8f})},
+               {"an escalator's mouth", {-12, 0, 4}, {-10.6f, 0, 2}},
+               {"an escalator", {-11, 0, 2}, {-8, 0.5f, 2}},
+               {"the delivery point", {-9, 0, -5}, {-11.6f, 0, -4}},
+               {"the courier's passage", {-13, 0, -8.5f}, {-16.5f, 0, -8.5f}},
+               {"the atrium", {-4, 0, -3}, {-4, 0, 0}},
+               {"a wall", InShop(Supermarket, {0, 0, -7}), InShop(Supermarket, {0, 0, -9.8f})},
+               {"an unleased shop", InShop(Fastfood, {0, 0, 1}), InShop(Fastfood, {0, 0, -3})},
+               {"an unleased shop, from within", InShop(Fastfood, {0, 0, -3}), InShop(Fastfood, {0, 0, -6})}};
+  const Handle<PackageBox> box = Hold("垃圾桶", 1);
+  for (const auto& [place, from, aim] : cases) {
+    Gaze(Bot.Feet() + WorldUp * 9.0f);
+    StandAt(from);
+    SettleOn(aim);
+    EXPECT_TRUE(!Ghost().ActiveSelf() || GhostColour() == Red) << place;
+    Bot.Press(1);
+    ASSERT_EQ(box->Quantity, 1) << place;
+  }
+  EXPECT_THAT(Notices(), testing::IsEmpty());
+}
+
+TEST_F(PlaceItemTest, AFloorWithoutAShopAboveItRefuses) {
+  const Handle<PackageBox> box = Hold("垃圾桶", 1);
+  ASSERT_TRUE(Bot.HoldOver({-4, 0, -5}, 0));
+  Physics::Raycast(Ghost().Position() + WorldUp, -WorldUp, 2, Tool<PlaceItem>()->_LayerMask)
+      ->Collider->GetNode()
+      .SetParent(Scenes::Root());
+  Bot.Press(1);
+  EXPECT_EQ(box->Quantity, 1);
+}
+
+TEST_F(PlaceItemTest, TheGhostHidesAtTheCartAndGoesWithTheBox) {
+  Hold(SmallShelf, 1);
+  const Handle<Node> ghost = Ghost();
+  ASSERT_TRUE(Bot.HoldOver({-10, 0, -7}, 0));
+  Bot.AimAt(Cart().GetNode(), Tool<PlaceItem>()->_LayerMask, 4);
+  Frames(1);
+  EXPECT_FALSE(ghost->ActiveSelf());
+  EXPECT_TRUE(Cart()._Outline->IsEnabled());
+
+  Bot.PutDown();
+  EXPECT_FALSE(ghost);
+  EXPECT_FALSE(Cart()._Outline->IsEnabled());
+  EXPECT_EQ(TimesPlayed("Throw"), 1);
+}
+
+TEST_F(PlaceItemTest, EverythingThatCanBeBoughtIsPlacedAndDismantledByTouch) {
+  for (const DataObject_Item* item : Game().data->All<DataObject_Item>()) {
+    if (item->HandItemPlacePrefab.Path != "Tools/PlaceItem") continue;
+    Hold(item->Title, 1, false);
+    const Handle<Node> placed = Bot.PlaceAt(InShop(Supermarket, {2, 0, -6}), 270);
+    ASSERT_TRUE(placed) << item->Title;
+    ASSERT_TRUE(Bot.Use(placed, 3)) << item->Title;
+    EXPECT_FALSE(placed) << item->Title;
+    EXPECT_EQ(Boxes().at(0)->PackageName, item->Title);
+    Boxes().at(0)->DestroyNode();
+  }
+}
+
+}  // namespace
+}  // namespace kelvaro

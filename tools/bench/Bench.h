@@ -23,6 +23,7 @@ inline double Median(const std::vector<double>& samples) {
 
 void GraphFigures();
 void CrowdFigures();
+void StoreFigures();
 void PoseFigures();
 void DrawingFigures();
 

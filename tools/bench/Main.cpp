@@ -15,10 +15,8 @@ struct Group {
 };
 
 constexpr std::array Groups{
-    Group{"graph", GraphFigures},
-    Group{"crowd", CrowdFigures},
-    Group{"pose", PoseFigures},
-    Group{"drawing", DrawingFigures},
+    Group{"graph", GraphFigures}, Group{"crowd", CrowdFigures},     Group{"store", StoreFigures},
+    Group{"pose", PoseFigures},   Group{"drawing", DrawingFigures},
 };
 
 }  // namespace

@@ -1,5 +1,8 @@
+// Close-ups of customers in the middle of their visits to the full store.
 #include "game/Scripts/Manager/ClientManager.h"
 #include "game/Scripts/NPC/Client/ClientCharacter.h"
+#include "game/Scripts/SaveObjectClass/GameRoom/PlayStation.h"
+#include "game/Scripts/Shop/ShopManager.h"
 #include "tests/support/store/FullStore.h"
 #include "tools/gallery/Gallery.h"
 
@@ -13,38 +16,62 @@ struct CloseUp {
   float Seconds;
   /// In the customer's own space.
   Vec3 Eye;
+  /// The title of the game machine; empty for any fixture.
+  std::string_view Machine;
 };
 
-const Vec3 Ahead{1.2f, 1.3f, 1.7f};
-const Vec3 Beside{1.9f, 1.3f, -0.5f};
+const Vec3 Ahead{1.3f, 1.3f, 1.5f};
+const Vec3 Beside{1.9f, 1.2f, -0.3f};
 
 const std::array CloseUps{
-    CloseUp{"escalator", "GoWay_2", 2.5f, {0.2f, 0.2f, 3}},
+    CloseUp{"escalator", "ComeBack_2", 1.6f, {0.5f, 1.2f, -2.4f}},
     CloseUp{"doll", "ConsumedDollShop_Shelf", 0.9f, Beside},
-    CloseUp{"instrument", "ConsumedMusicShop_Shelf", 1.5f, Beside},
-    CloseUp{"furniture", "ConsumedFurnitureCity_Shelf", 1.5f, Beside},
+    CloseUp{"instrument", "ConsumedMusicShop_Shelf", 1.5f, {1.6f, 1.2f, 0.4f}},
+    CloseUp{"furniture", "ConsumedFurnitureCity_Shelf", 1.5f, {-1.6f, 1.2f, 0.4f}},
     CloseUp{"tray", "GoFastfood_DiningTable", 0.6f, Ahead},
-    CloseUp{"burger", "WaitFastfood_DiningTable", 1.5f, Ahead},
-    CloseUp{"dessert", "WaitDessert_DiningTable", 1.5f, Ahead},
-    CloseUp{"garment", "GoClothingShop_LockerRoom", 0.6f, Ahead},
-    CloseUp{"game", "WaitGameRoom_PlayStation", 1.5f, Beside},
+    CloseUp{"burger", "WaitFastfood_DiningTable", 1.5f, {1.7f, 1.1f, 0.8f}},
+    CloseUp{"dessert", "WaitDessert_DiningTable", 1.5f, {1.7f, 1.1f, 0.8f}},
+    CloseUp{"garment", "GoClothingShop_LockerRoom", 0.9f, {0.2f, 1.7f, 1.8f}},
+    CloseUp{"arcade", "WaitGameRoom_PlayStation", 1.5f, {1.3f, 1.3f, -0.9f}, "街机"},
+    CloseUp{"hoops", "WaitGameRoom_PlayStation", 1.5f, {-1.2f, 1.3f, -1.3f}, "投篮机"},
+    CloseUp{"dance", "WaitGameRoom_PlayStation", 1.5f, {1.2f, 1.3f, -1.6f}, "跳舞机"},
+    CloseUp{"racing", "WaitGameRoom_PlayStation", 1.5f, {1.2f, 1.4f, -1}, "赛车机"},
     CloseUp{"cash", "WaitService_ATM", 1.5f, Beside},
     CloseUp{"bench", "WaitService_RestChair", 1.5f, Ahead},
 };
 
-/// Plays until somebody begins `step`.
-Handle<ClientCharacter> NextToBegin(Stage& stage, std::string_view step) {
+bool IsIn(const CloseUp& view, const ClientCharacter& customer) {
+  if (customer.LastCoroutine != view.Step) return false;
+  return view.Machine.empty() || customer.TargetShop->SaveObjectRoot->FindIf<PlayStation>([&](const auto& machine) {
+    return machine.Client == &customer && machine.ItemName == view.Machine;
+  });
+}
+
+/// Plays until somebody begins what `view` shows.
+Handle<ClientCharacter> NextToBegin(Stage& stage, const CloseUp& view) {
   constexpr float Glance = 0.1f;
   constexpr int MostGlances = 1200;
   for (int glance = 0; glance < MostGlances; ++glance) {
     auto others = ClientManager::Instance->ClientCharacters;
-    std::erase_if(others, [&](const auto& customer) { return customer->LastCoroutine == step; });
+    std::erase_if(others, [&](const auto& customer) { return IsIn(view, *customer); });
     stage.Play(Glance);
     for (const auto& customer : others) {
-      if (customer && customer->LastCoroutine == step) return customer;
+      if (customer && IsIn(view, *customer)) return customer;
     }
   }
-  throw std::runtime_error("no customer began " + std::string(step));
+  throw std::runtime_error("no customer began " + std::string(view.Step));
+}
+
+/// Without those who would stand between the camera and `subject`.
+void ShootAlone(Stage& stage, const ClientCharacter& subject, const std::string& name) {
+  constexpr float ElbowRoom = 2.8f;
+  auto bystanders = ClientManager::Instance->ClientCharacters;
+  std::erase_if(bystanders, [&](const auto& other) {
+    return other == &subject || glm::distance(other->Position(), subject.Position()) > ElbowRoom;
+  });
+  for (const auto& other : bystanders) other->_CharacterInfo->SetActive(false);
+  stage.Shoot(name);
+  for (const auto& other : bystanders) other->_CharacterInfo->SetActive(true);
 }
 
 const ViewGroup CustomerViews("visits", [](const Album& album) {
@@ -54,10 +81,10 @@ const ViewGroup CustomerViews("visits", [](const Album& album) {
     const std::string name = std::string("visit-") + view.Name;
     if (!album.Wants(name)) continue;
     FullStore::Tend();
-    const Handle<ClientCharacter> customer = NextToBegin(stage, view.Step);
+    const Handle<ClientCharacter> customer = NextToBegin(stage, view);
     stage.Play(view.Seconds);
     stage.Aim(customer->GetNode().ToWorld(view.Eye), customer->GetNode().ToWorld({0, 0.65f, 0.15f}), 50);
-    stage.Shoot(name);
+    ShootAlone(stage, *customer, name);
   }
 });
 

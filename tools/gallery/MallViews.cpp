@@ -1,4 +1,7 @@
 // The mall and each of its shops, once the store is doing well.
+#include "game/Scripts/Manager/ClientManager.h"
+#include "game/Scripts/NPC/Client/ClientCharacter.h"
+#include "game/Scripts/Shop/ShopManager.h"
 #include "scenes/mall/MallPlan.h"
 #include "tests/support/store/FullStore.h"
 #include "tools/gallery/Gallery.h"
@@ -8,6 +11,19 @@ namespace {
 
 constexpr float EyeHeight = 1.55f;
 constexpr float LoadingSeconds = 2;
+constexpr int MostGlances = 120;
+const Vec3 BeforeShop{0, 0, 4.6f};
+
+/// Several customers are well inside the shop at `front`, and nobody stands before the camera.
+bool LooksBusy(const Spot& front, const ShopTerms& shop) {
+  int inside = 0;
+  for (const auto& customer : ClientManager::Instance->ClientCharacters) {
+    if (glm::distance(customer->Position(), front.ToWorld(BeforeShop - WorldForward)) < 1.2f) return false;
+    const bool visiting = customer->TargetShop && customer->TargetShop->FileName == shop.FileName;
+    inside += visiting && glm::distance(customer->Position(), front.ToWorld({0, 0, -4.5f})) < 3.5f;
+  }
+  return inside >= 2;
+}
 
 const ViewGroup MallViews("mall", [](const Album& album) {
   Stage stage(album, {.Save = FullStore::SaveFile()});
@@ -24,7 +40,9 @@ const ViewGroup MallViews("mall", [](const Album& album) {
 
   for (const ShopTerms& shop : std::span(plan.Shops).subspan(1)) {
     const Spot& front = plan.UnitOf(shop)->Room.Place;
-    look(front.ToWorld({0, 0, 3.6f}), -8, front.Heading + 180);
+    FullStore::Tend();
+    for (int glance = 0; glance < MostGlances && !LooksBusy(front, shop); ++glance) stage.Play(0.5f);
+    look(front.ToWorld(BeforeShop), -6, front.Heading + 180);
     stage.Shoot("shop-" + shop.FileName);
     look(front.ToWorld({0, 0.6f, -0.3f}), 16, front.Heading + 180);
     stage.Shoot("inside-" + shop.FileName);

@@ -199,6 +199,33 @@ TEST_F(LongVisiting, ACustomerSavedOnItsWayOrInTheServiceAreaFinishes) {
   }
 }
 
+TEST_F(LongVisiting, ASecondPurchaseInTheSameShopHasItsChanceAndIsMadeElsewhere) {
+  constexpr int Customers = 80;
+  for (const auto& [shop, chance] : {std::pair("DollShop", 0.3), {"GameRoom", 0.7}, {"Dessert", 0.0}}) {
+    double stayed = 0;
+    for (int trial = 0; trial < Customers; ++trial) {
+      const Handle<ClientCharacter> customer = Begin({.Shop = shop, .TakeAway = true}, 5);
+      ASSERT_TRUE(PlayUntil([&] { return !customer->BuyUIID.empty(); }, 60));
+      if (customer->LastCoroutine == "GoShop") continue;
+      EXPECT_NE(customer->TargetUIID, customer->BuyUIID[0]);
+      ++stayed;
+    }
+    EXPECT_NEAR(stayed / Customers, chance, 0.17) << shop;
+  }
+}
+
+TEST_F(Visiting, AnExpelledDinerStartsOverFromItsEscalatorWithoutPayingTheFee) {
+  const Handle<ClientCharacter> customer = Send("Dessert", 1);
+  ASSERT_TRUE(Reaches(customer, "WaitDessert_DiningTable"));
+  Play(1);
+  Till till;
+  customer->Expel();
+  ExpectOnItsFeet(*customer);
+  EXPECT_EQ(customer->Position(), Traffic().Escalators[0]->ExitPoint_1->Position());
+  ExpectTheTripToEnd(customer);
+  EXPECT_THAT(till.Payments, testing::IsEmpty());
+}
+
 TEST_F(Visiting, DrawingMoneyOpensEveryShopAgainButNotTheServiceArea) {
   const Handle<ClientCharacter> customer = BeginService("Panda");
   customer->BuyUIID = {"a shelf"};

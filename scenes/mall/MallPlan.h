@@ -139,6 +139,7 @@ struct MallPlan {
   std::vector<EscalatorPlan> Escalators;
   PassagePlan Passage;
   std::vector<LandingPlan> Landings;
+  /// One of them parts the upper landing, so that nobody crosses the atrium up one escalator and down the other.
   std::vector<RailingRun> Railings;
   /// Out of reach. Each is drawn, or passed over, as a whole.
   std::vector<PropPlan> Scenery;

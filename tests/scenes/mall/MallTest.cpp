@@ -90,6 +90,19 @@ TEST_F(MallTest, CustomersRideEachEscalatorInAndOutOnTheirRightHandLane) {
   }
 }
 
+TEST_F(MallTest, NoEscalatorIsAShortCut) {
+  for (const Handle<Escalator>& from : Built.Escalators) {
+    for (const Handle<Escalator>& to : Built.Escalators) {
+      PathAgent& agent = AgentAt(from->EnterPoint_2->Position());
+      float farthestOffFloor = 0;
+      EXPECT_TRUE(Walks(agent, to->ExitPoint_1->Position(),
+                        [&](Vec3 at) { farthestOffFloor = std::max(farthestOffFloor, std::abs(at.y)); }));
+      EXPECT_LT(farthestOffFloor, 0.3f) << from->ShopNameLocalized.Key << " to " << to->ShopNameLocalized.Key;
+      agent.DestroyNode();
+    }
+  }
+}
+
 TEST_F(MallTest, TheCourierReachesEveryDoorAndGetsHomeAgain) {
   const PassageWay& way = *PassageWay::Instance;
   std::vector<Handle<Node>> route{way.EnterPoint_1, way.EnterPoint_2, way.CourierPoint_Shop};

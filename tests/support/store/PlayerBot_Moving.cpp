@@ -20,8 +20,6 @@ constexpr float StoppingSeconds = 0.1f;
 /// does not know the barriers that stop only the player.
 constexpr std::array Dodges{0.0f, 70.0f, 0.0f, -70.0f, -70.0f, 0.0f, 0.0f};
 constexpr float DodgeSeconds = 0.3f;
-constexpr float FloorTolerance = 0.5f;
-constexpr float DetourWidth = 7;
 constexpr float AimTolerance = 0.02f;
 constexpr int MostLookSwipes = 40;
 constexpr int Bearings = 16;
@@ -44,25 +42,6 @@ float Length(Vec3 from, const std::vector<Vec3>& corners) {
   float length = 0;
   for (const Vec3 corner : corners) length += glm::length(Flat(corner - std::exchange(from, corner)));
   return length;
-}
-
-bool StaysOnTheFloor(const std::vector<Vec3>& corners) {
-  return std::ranges::all_of(corners, [](Vec3 corner) { return std::abs(corner.y) < FloorTolerance; });
-}
-
-/// The graph's shortest way may lead over the escalators, where the player cannot go. Then this goes round by a side.
-std::vector<Vec3> WayTo(Vec3 from, Vec3 to) {
-  const PathGraph& graph = *PathGraph::Active;
-  const std::vector<Vec3> direct = graph.FindPath(from, to);
-  if (StaysOnTheFloor(direct)) return direct;
-  std::map<float, std::vector<Vec3>> byLength;
-  for (const float side : {-90.0f, 90.0f}) {
-    const Vec3 across = Yaw(YawOf(to - from) + side) * WorldForward;
-    std::vector<Vec3> way = graph.FindPath(from, (from + to) / 2.0f + across * DetourWidth);
-    std::ranges::copy(graph.FindPath(way.back(), to), std::back_inserter(way));
-    if (StaysOnTheFloor(way)) byLength.emplace(Length(from, way), way);
-  }
-  return byLength.empty() ? direct : byLength.begin()->second;
 }
 
 /// The stick's push, in the screen's directions, that follows `corners`.
@@ -115,7 +94,7 @@ bool PlayerBot::WalkTo(Vec3 point, float within) {
   float nearest = std::numeric_limits<float>::infinity();
   double lastGain = Time::RealNow();
   while (stick && stick->IsRunning() && !arrived()) {
-    const std::vector<Vec3> corners = WayTo(Feet(), point);
+    const std::vector<Vec3> corners = PathGraph::Active->FindPath(Feet(), point);
     if (const float left = Length(Feet(), corners); left < nearest - CornerReach) {
       nearest = left;
       lastGain = Time::RealNow();

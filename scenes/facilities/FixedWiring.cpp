@@ -18,6 +18,7 @@ constexpr float BarrierDepth = 0.25f;
 void WireStation(FacilityKit& kit, StockClerkClass& station, int layer) {
   InteractItem& buttons = kit.MakeSolid(layer);
   buttons.InteractSprite_1 = FacilityPictures::Hire;
+  buttons.InteractEvent_1.Add(&station, &StockClerkClass::Signed);
 
   station.Name = kit.Fields["Name"].As<LocalizedText>();
   station.SpawnPoint = kit.AddStand(kit.Fields["Stand"]);
@@ -57,6 +58,7 @@ void AddAccess(FacilityKit& kit, LockerRoom& room) {
   Node& trigger = AddBlock(*room.Mode, "Trigger", Layers::Trigger, {kit.Solid.x, kit.Solid.y, BarrierDepth}, front);
   InteractItem& buttons = kit.MakeInteractive(trigger);
   buttons.InteractSprite_1 = FacilityPictures::Unlock;
+  buttons.InteractEvent_1.Add(&access, &Escalator::Signed);
 }
 
 }  // namespace

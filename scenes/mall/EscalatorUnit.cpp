@@ -69,6 +69,7 @@ void AddBarrier(Escalator& escalator, Node& mouth, const Model& model) {
   AddLettering(barrier, {{0, 0.72f, 0.14f}}, Localization::Get("Mall.Closed"), 0.24f, Color(0.17f, 0.18f, 0.26f, 1));
   auto& repair = barrier.Add<InteractItem>();
   repair.InteractSprite_1 = Sprite::Emoji("🔧");
+  repair.InteractEvent_1.Add(&escalator, &Escalator::Signed);
   barrier.SetActive(!escalator.IsSigned);
   escalator.Mode = barrier;
 }

@@ -54,6 +54,7 @@ void AddDoor(ShopManager& shop, const UnitPlan& unit, Node& room) {
                Color(0.73f, 0.29f, 0.28f, 1));
   auto& lease = door.Add<InteractItem>();
   lease.InteractSprite_1 = Sprite::Emoji("📝");
+  lease.InteractEvent_1.Add(&shop, &ShopManager::Signed);
   door.SetActive(!shop.IsSigned);
   shop.Door = door;
 

@@ -15,6 +15,7 @@
 #include "scenes/hands/Tools.h"
 #include "scenes/mall/StartingObjects.h"
 #include "scenes/store/PlayerRig.h"
+#include "scenes/tablet/Tablet.h"
 #include "scenes/ui/StoreInterface.h"
 
 namespace kelvaro {
@@ -60,6 +61,7 @@ void BuildStore(Node& scene, const StoreContent& content) {
   BuildSound(scene, content.Sounds);
   BuildPlayer(scene, content.Player, content.Mall.Player.At, {content.Mall.PlayerPitch, content.Mall.Player.Heading});
   BuildStoreInterface(scene);
+  BuildTablet(scene, game);
 
   // The menu has done this already, unless the program was started straight in the store.
   ADManager::instance->OpenStart();
@@ -75,6 +77,7 @@ void RegisterStoreScene(std::shared_ptr<const StoreContent> content) {
   RegisterLooseObjects();
   RegisterTools();
   RegisterInterfaceTemplates();
+  RegisterTabletTemplates();
   CheckStartingObjects(content->Mall, *content->Catalogue);
   CheckCatalogueTemplates();
   Scenes::Register(SceneIndex::Store, "Store", [content](Node& scene) { BuildStore(scene, *content); });

@@ -5,6 +5,7 @@
 #include "engine/core/Time.h"
 #include "game/Scripts/Manager/AudioManager.h"
 #include "game/Scripts/UI/Main/Message/MessageUI.h"
+#include "game/Scripts/UI/Pad/PadUI.h"
 
 namespace kelvaro {
 namespace {
@@ -87,6 +88,7 @@ void GameManager::EndDay() {
     }
   }
   IsGamePlay = false;
+  PadUI::Instance->OpenPad(PadUI::Settlement);
 }
 
 void GameManager::PublishGold() {

@@ -15,6 +15,7 @@
 #include "game/Scripts/Manager/SaveManager.h"
 #include "game/Scripts/Manager/UIManager.h"
 #include "game/Scripts/SaveObjectClass/Player.h"
+#include "game/Scripts/UI/Pad/PadUI.h"
 
 namespace kelvaro {
 namespace {
@@ -70,7 +71,8 @@ void GameManager::OnPlay() {
 Routine GameManager::SaveIEnumerator() {
   while (true) {
     co_await Seconds(AutosaveInterval);
-    if (!OfflineGold::instance->UI->ActiveSelf()) Save();
+    // A save from between midnight and the rent would load as a day that is never settled.
+    if (!OfflineGold::instance->UI->ActiveSelf() && !PadUI::Instance->IsSettling()) Save();
   }
 }
 

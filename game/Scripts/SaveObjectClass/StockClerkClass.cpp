@@ -1,6 +1,8 @@
 #include "game/Scripts/SaveObjectClass/StockClerkClass.h"
 
 #include "game/Scripts/Manager/GameManager.h"
+#include "game/Scripts/UI/Pad/PadUI.h"
+#include "game/Scripts/UI/Pad/StockClerkFrame/StockClerkFrame.h"
 
 namespace kelvaro {
 
@@ -30,6 +32,11 @@ void StockClerkClass::Dismissal() {
 void StockClerkClass::LoadSaveData(const std::string& uiid, const std::string& info) {
   UIID = uiid;
   Spawn(info);
+}
+
+void StockClerkClass::Signed() {
+  PadUI::Instance->_StockClerkFrame->SetShopFrame(*this);
+  PadUI::Instance->OpenPad(PadUI::Staff);
 }
 
 }  // namespace kelvaro

@@ -24,6 +24,8 @@ class StockClerkClass : public SaveObjectClass {
   /// Pays a day's wage, or dismisses the worker when the gold is short.
   bool Settlement(int Gold);
   void Dismissal();
+  /// Opens the tablet on its candidates.
+  void Signed();
 
   Tolvo::SaveObject GetSaveData() override { return RecordWith(StockClerkName); }
   void LoadSaveData(const std::string& uiid, const std::string& info) override;

@@ -26,6 +26,8 @@ class Escalator : public Component {
   EventList<> OnSignedEvent;
 
   void SetSigned(bool isSigned);
+  /// Opens the tablet on the page where it is bought.
+  void Signed();
 };
 
 }  // namespace kelvaro

@@ -2,6 +2,8 @@
 
 #include "engine/core/Tween.h"
 #include "game/Scripts/Manager/SaveManager.h"
+#include "game/Scripts/UI/Pad/PadUI.h"
+#include "game/Scripts/UI/Pad/PadUI_SignedShopFrame.h"
 
 namespace kelvaro {
 namespace {
@@ -34,6 +36,11 @@ void ShopManager::OpenDoor() {
 void ShopManager::RemoveDoor() {
   Door->SetActive(false);
   DoorGraphUpdateScene->Apply();
+}
+
+void ShopManager::Signed() {
+  PadUI::Instance->_PadUI_SignedShopFrame->SetSignedShop(*this);
+  PadUI::Instance->OpenPad(PadUI::Lease);
 }
 
 }  // namespace kelvaro

@@ -35,6 +35,8 @@ class ShopManager : public Component {
 
   void SaveFile() const;
   void LoadFile();
+  /// Opens the tablet on its lease.
+  void Signed();
   /// A door named "Mode" sinks away; any other rises.
   void OpenDoor();
 

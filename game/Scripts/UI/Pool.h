@@ -18,4 +18,17 @@ T& TakeFromPool(std::vector<Handle<T>>& pool, const Template& prefab, Node& pare
   return *pool.emplace_back(Instantiate<T>(prefab, parent));
 }
 
+template <class T>
+void HidePool(const std::vector<Handle<T>>& pool) {
+  for (const Handle<T>& entry : pool) entry->SetActive(false);
+}
+
+/// Shows one entry for each of `records`, in their order, and no others.
+template <class T, class Record>
+void ListInPool(std::vector<Handle<T>>& pool, const Template& prefab, Node& parent,
+                const std::vector<const Record*>& records) {
+  HidePool(pool);
+  for (const Record* record : records) TakeFromPool(pool, prefab, parent).LoadInfo(*record);
+}
+
 }  // namespace kelvaro

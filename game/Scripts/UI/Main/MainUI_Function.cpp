@@ -1,5 +1,7 @@
 #include "game/Scripts/UI/Main/MainUI_Function.h"
 
+#include "game/Scripts/UI/Pad/PadUI.h"
+
 namespace kelvaro {
 namespace {
 
@@ -13,6 +15,10 @@ void Offer(Button& button, Image& image, const Sprite& picture, MainUI_Function:
 }
 
 }  // namespace
+
+void MainUI_Function::OnStart() {
+  PadButton->OnClick.Add(this, [] { PadUI::Instance->OpenPad(PadUI::HomeScreen); });
+}
 
 void MainUI_Function::ShowInteract(const Sprite& InteractSprite_1, const Sprite& InteractSprite_2,
                                    const Sprite& InteractSprite_3, Actions InteractEvent_1, Actions InteractEvent_2,

@@ -22,6 +22,9 @@ class MainUI_Function : public Component {
   void ShowInteract(const Sprite& InteractSprite_1, const Sprite& InteractSprite_2, const Sprite& InteractSprite_3,
                     Actions InteractEvent_1, Actions InteractEvent_2, Actions InteractEvent_3);
   void HideInteract() { ShowInteract({}, {}, {}, {}, {}, {}); }
+
+ private:
+  void OnStart() override;
 };
 
 }  // namespace kelvaro

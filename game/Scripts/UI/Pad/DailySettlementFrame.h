@@ -1,0 +1,37 @@
+// The day's end. Showing this frame pays the wages, closes the books, restarts the clock and charges the rent.
+#pragma once
+
+#include "game/Scripts/UI/Pad/PadScreen.h"
+
+namespace kelvaro {
+
+class DailySettlementFrame : public PadScreen {
+ public:
+  /// The date.
+  Handle<Label> DataText;
+  Handle<Label> PersonnelGoldText;
+  Handle<Label> OtherGoldText;
+  Handle<Label> ExpenditureText;
+  Handle<Label> IncomeText;
+  Handle<Label> ProfitText;
+  Handle<Button> ADButton;
+  LocalizedText DayLocalized;
+  LocalizedText MonthLocalized;
+  LocalizedText YearLocalized;
+  /// The settled day's income, and its rent.
+  int Income = 0;
+  int OtherGold = 0;
+
+  void OnShow(Action callback) override;
+  /// Pays the wages and shows the day's figures.
+  void SetSignedShop();
+  void OnAd();
+  void AdAward();
+
+ private:
+  void OnStart() override;
+  void Prepare() override;
+  void ChargeRent() const;
+};
+
+}  // namespace kelvaro

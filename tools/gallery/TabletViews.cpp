@@ -1,0 +1,90 @@
+// The tablet's home screen, each of its frames, and bankruptcy.
+#include "game/Scripts/Manager/ClientManager.h"
+#include "game/Scripts/Manager/GameManager.h"
+#include "game/Scripts/UI/Pad/PadUI.h"
+#include "game/Scripts/UI/Pad/PadUI_SignedShopFrame.h"
+#include "game/Scripts/UI/Pad/ShopFrame/ShopFrame.h"
+#include "game/Scripts/UI/Pad/StockClerkFrame/StockClerkFrame.h"
+#include "tools/gallery/Gallery.h"
+
+namespace kelvaro {
+
+namespace {
+
+constexpr float OpeningSeconds = 1.7f;
+constexpr float FrameSeconds = 0.6f;
+constexpr int Supermarket = 1;
+constexpr int ClothingShop = 3;
+
+void ShootAfter(Stage& stage, float seconds, const std::string& name) {
+  stage.Play(seconds);
+  stage.Shoot(name);
+}
+
+void ShootOrder(Stage& stage, PadUI& pad) {
+  ShopFrame& app = *pad._ShopFrame;
+  pad.OpenShopAPP(Supermarket);
+  stage.Play(FrameSeconds);
+  for (const int entry : {0, 0, 0, 2, 5, 5, 6, 7}) app.ShopFrameItems.at(entry)->OnClick();
+  ShootAfter(stage, 1, "tablet-order");
+  app.ShopFrameItems.front()->OnDes();
+  ShootAfter(stage, FrameSeconds, "tablet-description");
+  app.HideDes();
+  app.OpenShoppingCart();
+  ShootAfter(stage, FrameSeconds, "tablet-cart");
+  app.ShoppingCartItemList.front().ItemIndex = 120;
+  app.RefreshShoppingCartInfo(true);
+  stage.Shoot("tablet-too-dear");
+}
+
+void ShootApp(Stage& stage, PadUI& pad, PadUI::SystemApp app, const std::string& name) {
+  pad.HomePad();
+  stage.Play(FrameSeconds);
+  pad.OpenSystemAPP(app);
+  ShootAfter(stage, FrameSeconds, name);
+}
+
+void ShootContracts(Stage& stage, PadUI& pad) {
+  GameManager::Instance->ShopManagerList.at(ClothingShop)->Signed();
+  ShootAfter(stage, OpeningSeconds, "tablet-lease");
+  pad._PadUI_SignedShopFrame->OnHalfOtherCost();
+  pad._PadUI_SignedShopFrame->OnSigned();
+  ShootAfter(stage, FrameSeconds, "tablet-signed");
+  ClientManager::Instance->Escalators.back()->Signed();
+  ShootAfter(stage, OpeningSeconds, "tablet-escalator");
+  pad.OpenPad(PadUI::PackageReset);
+  ShootAfter(stage, OpeningSeconds, "tablet-reset");
+}
+
+void ShootDayEnds(Stage& stage, PadUI& pad) {
+  GameManager& game = *GameManager::Instance;
+  StockClerkClass& station = *Handle(game.ShopManagerList.at(Supermarket)->SaveObjectRoot->Find<StockClerkClass>());
+  station.Spawn(station.StockClerkClasseList.front()->Title);
+  station.Signed();
+  ShootAfter(stage, OpeningSeconds, "tablet-staff");
+
+  game.AddGold(8460, false);
+  pad.OpenPad(PadUI::Settlement);
+  ShootAfter(stage, OpeningSeconds, "tablet-settlement");
+  game.RemoveGold(game.Gold, false);
+  pad.OpenPad(PadUI::Settlement);
+  ShootAfter(stage, OpeningSeconds, "bankrupt");
+}
+
+const ViewGroup Tablet("tablet", [](const Album& album) {
+  Stage stage(album);
+  stage.Play(2);
+  PadUI& pad = *PadUI::Instance;
+  pad.OpenPad(PadUI::HomeScreen);
+  ShootAfter(stage, FrameSeconds, "tablet-splash");
+  ShootAfter(stage, FrameSeconds, "tablet-home");
+  ShootOrder(stage, pad);
+  ShootApp(stage, pad, PadUI::Publicity, "tablet-publicity");
+  ShootApp(stage, pad, PadUI::Customers, "tablet-customers");
+  ShootContracts(stage, pad);
+  ShootDayEnds(stage, pad);
+});
+
+}  // namespace
+
+}  // namespace kelvaro

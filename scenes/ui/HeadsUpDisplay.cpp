@@ -37,7 +37,8 @@ void BuildGold(Element hud) {
 void BuildClock(Element hud) {
   const Element plate =
       Shape(hud, "Plate").Named("Clock").At(Anchor::Top, {0, Theme::Size("Margin")}, {260, PlateHeight});
-  plate.Untouchable()->Add<OnTimeChangeSubscriber_Text>()._text = Readout(plate, Sprite::Emoji("⏰"), "00:00");
+  // It listens while the tablet hides the display, or the clock would be behind when that comes back.
+  hud->Parent()->Add<OnTimeChangeSubscriber_Text>()._text = Readout(plate.Untouchable(), Sprite::Emoji("⏰"), "00:00");
 }
 
 Element NamedMeter(Element panel, float top, std::string_view nameKey, std::string_view colour, float range) {

@@ -31,7 +31,8 @@ inline constexpr LayerMask Lookable = Ground | MaskOf(Box, Litter, Trigger);
 /// These two pass through facilities: to the slots inside a shelf, and to the floor under what is in the way.
 inline constexpr LayerMask PlacingAim = MaskOf(Floor, Wall, Cart);
 inline constexpr LayerMask StockingAim = PlacingAim | MaskOf(ShelfPoint);
-inline constexpr LayerMask BlocksPlacing = MaskOf(Wall, Facility, Cart, Box, KeepClear, PlayerBarrier);
+/// Litter too: hidden under a facility, it would dirty the store where the player can neither see nor reach it.
+inline constexpr LayerMask BlocksPlacing = MaskOf(Wall, Facility, Cart, Box, Litter, KeepClear, PlayerBarrier);
 
 /// The tag of a floor that takes facilities.
 inline constexpr const char* FloorTag = "Floor";

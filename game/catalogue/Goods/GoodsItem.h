@@ -10,7 +10,7 @@ namespace kelvaro {
 struct GoodsItem : DataObject_Item {
   /// The gain on one unit, on top of its share of the box's price.
   int Profit = 0;
-  /// One unit as a customer holds it. Its first child is what stands on a dining table.
+  /// One unit as a customer holds it, or as it stands on a dining table.
   Template GoodsHandItem;
   /// One unit wrapped up to be taken away.
   Template PackHandItem;

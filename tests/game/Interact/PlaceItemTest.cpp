@@ -1,5 +1,6 @@
 #include "game/Scripts/Interact/PlaceItem.h"
 
+#include "scenes/hands/LooseObjects.h"
 #include "tests/support/store/HandsFixture.h"
 
 namespace kelvaro {
@@ -100,6 +101,16 @@ TEST_F(PlaceItemTest, NothingIsPlacedWhereItWouldBeInTheWay) {
     ASSERT_EQ(box->Quantity, 1) << place;
   }
   EXPECT_THAT(Notices(), testing::IsEmpty());
+}
+
+TEST_F(PlaceItemTest, LitterIsNotBuiltOver) {
+  const Vec3 spot{-4, 0, -5};
+  Node& litter = *Instantiate(LitterTemplates().front(), *Game().SaveObjectRoot, spot, NoRotation);
+  Hold(SmallShelf, 1);
+  ASSERT_FALSE(Bot.PlaceAt(spot));
+
+  litter.Destroy();
+  EXPECT_TRUE(Bot.PlaceAt(spot));
 }
 
 TEST_F(PlaceItemTest, AFloorWithoutAShopAboveItRefuses) {

@@ -23,7 +23,7 @@ void BuildCandidate(Node& node) {
   auto& entry = node.Add<StockClerkFrame_Item>();
   const Element card = OfferCard(entry, 330);
   entry.Name_Text = Text(card, "", "Heading").Bold().OneLine().AlongBottom(64, {16, 0, 16, 146});
-  const Element hire = TextButton(card, Sprite::Emoji("💼"), "", "Gold", CardButtonWidth).At(Anchor::Bottom, {0, 28});
+  const Element hire = TextButton(card, Sprite::Emoji("💼"), "", "Sand", CardButtonWidth).At(Anchor::Bottom, {0, 28});
   entry.BuyButton = hire;
   entry.BuyText = hire;
   entry.BuyColor = Theme::Colour("Ink");
@@ -51,6 +51,7 @@ void BuildCustomer(Node& node) {
   Shape(card, "Card");
   entry.Icon = Picture(card, {}, 146).At(Anchor::Top, {0, 12});
   entry.Name_Text = Text(card, "", "Caption").Bold().AlongBottom(76, {8, 0, 8, 54});
+  entry.LockTint = Theme::Colour("Shadow");
   entry.StarLevels = Stars(card, 36).At(Anchor::Bottom, {0, 18}).Get<StarLevel>().Stars;
 }
 

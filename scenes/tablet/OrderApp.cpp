@@ -35,7 +35,7 @@ void BuildEntry(Node& node) {
   auto& entry = node.Add<ShopFrame_Item>();
   const Element card = OfferCard(entry, EntryIconSize);
   entry.Name_Text = EntryName(card, "");
-  const Element buy = EntryButton(card, "🛒", "", "Green");
+  const Element buy = EntryButton(card, "📦", "", "Green");
   entry.BuyButton = buy;
   entry.BuyText = buy;
   entry.New = Tag(card, TabletText("New"), "Red").At(Anchor::TopLeft, Vec2(10)).Untouchable();
@@ -62,18 +62,18 @@ Element StepButton(Element row, bool plus) {
 
 void BuildCartLine(Node& node) {
   auto& line = node.Add<ShopFrame_ShoppingCartItem>();
-  const Element row = Root(node).Wide(156).Row(14, {20, 0});
+  const Element row = Root(node).Wide(146).Row(14, {20, 0});
   Shape(row, "Card").Loose();
-  line.Icon = Picture(row, {}, 120);
+  line.Icon = Picture(row, {}, 112);
   const Element texts = Box(row).Grow().Column(0, Vec2(0), Anchor::Left);
-  line.Name_Text = Text(texts, "").Bold().OneLine().Align(Anchor::Left).Wide(50);
-  line.Cost_Text = Text(texts, "", "Caption", "Muted").OneLine().Align(Anchor::Left).Wide(38);
-  line.AllCost_Text = Text(texts, "", "Small", "Price").Bold().OneLine().Align(Anchor::Left).Wide(44);
+  line.Name_Text = Text(texts, "").Bold().OneLine().Align(Anchor::Left).Wide(48);
+  line.Cost_Text = Text(texts, "", "Caption", "Muted").OneLine().Align(Anchor::Left).Wide(34);
+  line.AllCost_Text = Text(texts, "", "Small", "Price").Bold().OneLine().Align(Anchor::Left).Wide(42);
   line.SubButton = StepButton(row, false);
   line.Index_Text = Text(row, "", "Heading").Bold().OneLine().Size({96, 64});
   line.AddButton = StepButton(row, true);
   Box(row).Size(Vec2(16));
-  line.RemoveButton = IconButton(row, Sprite::Emoji("🗑"), "Red", "SmallButton");
+  line.RemoveButton = IconButton(row, Sprite::Emoji("🗑"), "Cream", "SmallButton");
   line.UnitPriceLocalized = TabletKey("UnitPrice");
   line.TotalLocalized = TabletKey("LineTotal");
 }
@@ -146,11 +146,11 @@ void BuildCartSummary(Element view, ShopFrame& app) {
 void BuildCart(ShopFrame& app) {
   const Element view = FrameBody(app, "Cart").Grouped().Hidden();
   app.ShoppingCartContentCanvasGroup = view;
-  app.ShoppingCartIconSprite = Sprite::Emoji("🧺");
+  app.ShoppingCartIconSprite = Sprite::Emoji("🛒");
   app.ShopFrame_ShoppingCartLocalized = TabletKey("Cart");
 
   const Element well = ListWell(view).Fill({.Right = SummaryWidth + 16});
-  well["Content"].Column(12, {18, 14});
+  well["Content"].Column(10, {18, 14});
   app.ShoppingCartScrollRect = well;
   const Element empty = Box(well, "Empty").Column(20, Vec2(0), Anchor::Center);
   Picture(empty, Sprite::Emoji("🚚"), 170);

@@ -42,7 +42,7 @@ Element SheetButton(const Sheet& sheet, const char* emoji, const std::string& te
 }
 
 Element BuildStamp(Element parent, const std::string& text) {
-  const Element stamp = Shape(parent, "Stamp").Loose().At(Anchor::Center, {-30, 0}, {400, 180}).Hidden();
+  const Element stamp = Shape(parent, "Stamp").Loose().At(Anchor::Center, {-30, 110}, {380, 170}).Hidden();
   stamp->SetLocalRotation(Euler({0, 0, 12}));
   Text(stamp, TabletText(text), "Display", "Loss").Bold().OneLine();
   return stamp;

@@ -30,11 +30,11 @@ void BuildStatusBar(Element screen, PadUI& pad) {
   bar->Add<OnGoldChangeSubscriber_Text>()._text = Text(bar, "0", "Heading").Outlined().FitWidth();
 }
 
-/// The icon's glossy tile, with its picture.
+/// The icon's tile, with its picture.
 Element AppTile(Element parent, Sprite icon, std::string_view colour, float size) {
-  const Element tile = Shape(parent, "AppIcon", colour).Size({size, size + 8});
-  Shape(tile, "Pill").Tint("White", 0.4f).At(Anchor::Center, {0, 5}, Vec2(size * 0.84f));
-  Picture(tile, std::move(icon), size * 0.62f).At(Anchor::Center, {0, 5});
+  const Element tile = Shape(parent, "AppIcon", colour).Size(Vec2(size));
+  Shape(tile, "Pill").Tint("White", 0.75f).Size(Vec2(size * 0.84f));
+  Picture(tile, std::move(icon), size * 0.58f);
   return tile;
 }
 
@@ -50,10 +50,11 @@ void BuildShopApps(Element home, const GameManager& game) {
   const Element grid = Box(home, "Shops").Fill({90, 30, 90, 250}).Grid(AppsPerRow, 272, 40);
   for (std::size_t index = 0; index < game.ShopManagerList.size(); ++index) {
     const ShopManager& shop = *game.ShopManagerList[index];
-    const Element app = Box(grid, shop.FileName + "App");
+    const Element cell = Box(grid);
+    const Element app = Box(cell, shop.FileName + "App");
     AppTile(app, shop.ShopIcon, ShopColours[index % ShopColours.size()], AppSize).At(Anchor::Top, {0, 12});
-    Text(app, shop.ShopNameLocalized.Get()).Outlined().OneLine().AlongBottom(56);
-    MakeApp(app, static_cast<int>(index));
+    Text(app, shop.ShopNameLocalized.Get(), "Body", "White").Bold().OneLine().AlongBottom(62);
+    MakeApp(app, static_cast<int>(index)).Padlock = Picture(cell, Sprite::Emoji("🔒"), 60).At(Anchor::Center, {76, -44});
   }
 }
 
@@ -62,7 +63,7 @@ void BuildDock(Element home) {
   const auto add = [&](PadUI::SystemApp index, const std::string& name, const char* emoji, std::string_view colour) {
     const Element app = Box(dock, name + "App").Size({410, 170}).Row(24, Vec2(0), Anchor::Center);
     AppTile(app, Sprite::Emoji(emoji), colour, 148);
-    Text(app, TabletText(name), "Heading").Outlined().FitWidth();
+    Text(app, TabletText(name), "Heading", "White").Bold().FitWidth();
     MakeApp(app, index).SystemApp = true;
   };
   add(PadUI::Publicity, "Publicity", "📣", "Orange");
@@ -73,7 +74,7 @@ void BuildWallpaper(Element screen) {
   // Soft bubbles: the centre as a share of the screen, and the diameter.
   for (const Vec3 bubble : {Vec3(0.13f, 0.26f, 380), Vec3(0.27f, 0.12f, 170), Vec3(0.85f, 0.66f, 440),
                             Vec3(0.93f, 0.18f, 190), Vec3(0.44f, 0.74f, 260)}) {
-    Shape(screen, "Pill").Tint("White", 0.1f).At(Vec2(bubble)).Get<RectTransform>().SizeDelta = Vec2(bubble.z);
+    Shape(screen, "Pill").Tint("White", 0.07f).At(Vec2(bubble)).Get<RectTransform>().SizeDelta = Vec2(bubble.z);
   }
 }
 
@@ -90,7 +91,7 @@ void BuildSplash(Element screen, PadUI& pad) {
 }
 
 void BuildBezelParts(Element body, PadUI& pad) {
-  Shape(Shape(body, "Pill", "Ink").At(Anchor::Left, {17, 0}, Vec2(22)), "Pill", "Blue").Size(Vec2(9));
+  Shape(Shape(body, "Pill", "Dim").At(Anchor::Left, {17, 0}, Vec2(22)), "Pill", "Blue").Size(Vec2(9));
   const Element close = CloseButton(body).At(Anchor::TopRight, {23, 44}).Shortcut(Key::Tab);
   close.Get<Button>().OtherShortcut = Key::Escape;
   pad.CloseButton = close;

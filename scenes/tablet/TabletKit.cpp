@@ -29,8 +29,8 @@ void DressFrame(PadScreen& screen, const FrameStyle& style) {
   const Element title = Box(frame, "TitleBar").AlongTop(TitleHeight);
   screen.TitleRectTransform = title;
   const Element bar = Shape(title, "Button", style.Colour).Fill({14, 14, 14, 0});
-  const Element row = Box(bar, "Title").Fill({28, 0, 12, 10}).Row(20);
-  Picture(row, Sprite::Emoji(style.Emoji), 72);
+  const Element row = Box(bar, "Title").Fill({14, 0, 12, 10}).Row(20);
+  Picture(Shape(row, "Pill", "Cream").Size(Vec2(82)), Sprite::Emoji(style.Emoji), 56);
   EmbossedText(row, TabletText(style.Name), "Title", style.Colour).FitWidth();
 }
 

@@ -34,7 +34,7 @@ void ShootOrder(Stage& stage, PadUI& pad) {
   ShootAfter(stage, FrameSeconds, "tablet-cart");
   app.ShoppingCartItemList.front().ItemIndex = 120;
   app.RefreshShoppingCartInfo(true);
-  stage.Shoot("tablet-too-dear");
+  ShootAfter(stage, FrameSeconds, "tablet-too-dear");
 }
 
 void ShootApp(Stage& stage, PadUI& pad, PadUI::SystemApp app, const std::string& name) {
@@ -56,7 +56,13 @@ void ShootContracts(Stage& stage, PadUI& pad) {
   ShootAfter(stage, OpeningSeconds, "tablet-reset");
 }
 
-void ShootDayEnds(Stage& stage, PadUI& pad) {
+void BringMidnight(GameManager& game) {
+  game.Hour = 23;
+  game.Minute = 58;
+  game.KeepTime = 1;
+}
+
+void ShootDayEnds(Stage& stage) {
   GameManager& game = *GameManager::Instance;
   StockClerkClass& station = *Handle(game.ShopManagerList.at(Supermarket)->SaveObjectRoot->Find<StockClerkClass>());
   station.Spawn(station.StockClerkClasseList.front()->Title);
@@ -64,10 +70,10 @@ void ShootDayEnds(Stage& stage, PadUI& pad) {
   ShootAfter(stage, OpeningSeconds, "tablet-staff");
 
   game.AddGold(8460, false);
-  pad.OpenPad(PadUI::Settlement);
+  BringMidnight(game);
   ShootAfter(stage, OpeningSeconds, "tablet-settlement");
   game.RemoveGold(game.Gold, false);
-  pad.OpenPad(PadUI::Settlement);
+  BringMidnight(game);
   ShootAfter(stage, OpeningSeconds, "bankrupt");
 }
 
@@ -82,7 +88,7 @@ const ViewGroup Tablet("tablet", [](const Album& album) {
   ShootApp(stage, pad, PadUI::Publicity, "tablet-publicity");
   ShootApp(stage, pad, PadUI::Customers, "tablet-customers");
   ShootContracts(stage, pad);
-  ShootDayEnds(stage, pad);
+  ShootDayEnds(stage);
 });
 
 }  // namespace

@@ -19,6 +19,7 @@ void Pad_App_Item::CheckLock() {
   const bool usable = SystemApp || !Lock;
   _CanvasGroup->Alpha = usable ? 1 : LockedOpacity;
   _CanvasGroup->BlocksRaycasts = usable;
+  if (Padlock) Padlock->SetActive(!usable);
 }
 
 void Pad_App_Item::OnClick() {

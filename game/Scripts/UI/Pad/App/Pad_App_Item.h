@@ -14,6 +14,8 @@ class Pad_App_Item : public Component {
   bool SystemApp = false;
   Handle<CanvasGroup> _CanvasGroup;
   Handle<Button> ClickButton;
+  /// Shown while it is locked; may be absent.
+  Handle<Node> Padlock;
 
   /// The app of a shop that is not signed is faint and takes no touches.
   void CheckLock();

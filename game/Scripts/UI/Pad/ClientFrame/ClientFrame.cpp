@@ -27,6 +27,7 @@ void ClientFrame::OnCancel() {
 void ClientFrame_Item::LoadInfo(const CharacterItem& item) const {
   const bool discovered = std::ranges::count(ClientManager::Instance->UnlockNames, item.Title) > 0;
   Icon->Picture = discovered ? item.Icon : item.LockSprite;
+  Icon->Tint = discovered ? Color(1) : LockTint;
   Name_Text->Text = item.ItemName.Get() + (discovered ? "" : "\n（未解锁）");
   ShowStars(StarLevels, item.SOC + 1);
 }

@@ -12,6 +12,8 @@ class ClientFrame_Item : public Component {
   Handle<Label> Name_Text;
   Handle<Image> Icon;
   std::vector<Handle<Node>> StarLevels;
+  /// Turns the picture of an undiscovered kind into a silhouette.
+  Color LockTint{1};
 
   void LoadInfo(const CharacterItem& item) const;
 };

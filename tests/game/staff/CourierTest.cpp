@@ -72,9 +72,9 @@ TEST_F(Deliveries, ASaveAtAnyMomentNeitherLosesNorDoublesAParcel) {
   EXPECT_EQ(Owned(), ordered);
 }
 
-class LongDeliveries : public Deliveries, public testing::WithParamInterface<int> {};
+class LargeOrder : public Deliveries, public testing::WithParamInterface<int> {};
 
-TEST_P(LongDeliveries, ThirtyBoxesComeToRestUprightBeforeTheDoor) {
+TEST_P(LargeOrder, ThirtyBoxesComeToRestUprightBeforeTheDoor) {
   const int shop = GetParam();
   const Vec3 place = shop == -1 ? PassageWay::Instance->CourierPoint_Shop->Position() : Door(shop);
   Queue().assign(30, fmt::format("沐浴露&{}", shop));
@@ -97,7 +97,7 @@ TEST_P(LongDeliveries, ThirtyBoxesComeToRestUprightBeforeTheDoor) {
 }
 
 // The delivery point, an open shop, and two whose shutters are down.
-INSTANTIATE_TEST_SUITE_P(LongRun, LongDeliveries, testing::Values(-1, 1, 5, 9));
+INSTANTIATE_TEST_SUITE_P(Doors, LargeOrder, testing::Values(-1, 1, 5, 9));
 
 }  // namespace
 }  // namespace kelvaro

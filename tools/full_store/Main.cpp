@@ -32,6 +32,7 @@ void WriteFullStore(const std::filesystem::path& file, int people) {
   player.WaitUntil([] { return GameManager::Instance && GameManager::Instance->IsGamePlay; }, 3);
 
   FullStore::Build();
+  FullStore::HireStaff();
   for (int second = 1; second <= SecondsPlayed; ++second) {
     FullStore::Admit(people * std::min(second, SecondsToFill) / SecondsToFill);
     if (second % SecondsBetweenRounds == 0) FullStore::Tend();

@@ -1,12 +1,12 @@
 #include "game/Scripts/NPC/Purifier.h"
 #include "game/Scripts/SaveObjectClass/Rubbish.h"
 #include "scenes/hands/LooseObjects.h"
-#include "tests/game/staff/StaffTest.h"
+#include "tests/support/store/StaffFixture.h"
 
 namespace kelvaro {
 namespace {
 
-class Cleaner : public StaffTest {
+class Cleaner : public StaffFixture {
  protected:
   static Handle<Rubbish> Drop(Vec3 position, int age) {
     Rubbish* litter = Instantiate<Rubbish>(LitterTemplates()[0], *Game().SaveObjectRoot, position, NoRotation);

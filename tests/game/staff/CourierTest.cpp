@@ -4,14 +4,14 @@
 #include "game/Scripts/Manager/ExpressageManager.h"
 #include "game/Scripts/NPC/Courier/Courier.h"
 #include "game/Scripts/Shop/PassageWay.h"
-#include "tests/game/staff/StaffTest.h"
+#include "tests/support/store/StaffFixture.h"
 
 namespace kelvaro {
 namespace {
 
 using testing::ElementsAre;
 
-class Deliveries : public StaffTest {
+class Deliveries : public StaffFixture {
  protected:
   static std::vector<std::string>& Queue() { return ExpressageManager::Instance->PackageList; }
   static Vec3 Door(int shop) { return Shop(shop).DoorRoot->Position(); }

@@ -3,15 +3,15 @@
 #include "game/Scripts/SaveObjectClass/Cooker.h"
 #include "game/Scripts/SaveObjectClass/DiningTable.h"
 #include "game/Scripts/SaveObjectClass/PickupCounter.h"
-#include "tests/game/staff/StaffTest.h"
+#include "tests/support/store/StaffFixture.h"
 
 namespace kelvaro {
 namespace {
 
-class FastfoodClerk : public StaffTest {
+class FastfoodClerk : public StaffFixture {
  protected:
   void SetUp() override {
-    StaffTest::SetUp();
+    StaffFixture::SetUp();
     Lease(Fastfood);
     Grill = Place("汉堡机", Fastfood, {3, 0, -7}).Get<Hamburger>();
     Fryer = Place("薯条机", Fastfood, {1, 0, -7}).Get<Chips>();

@@ -2,19 +2,19 @@
 
 #include "game/Scripts/SaveObjectClass/DiningTable.h"
 #include "game/Scripts/SaveObjectClass/Shelf.h"
-#include "tests/game/staff/StaffTest.h"
+#include "tests/support/store/StaffFixture.h"
 
 namespace kelvaro {
 namespace {
 
 using testing::ElementsAre;
 
-class ShelfClerks : public StaffTest {
+class ShelfClerks : public StaffFixture {
  protected:
   static constexpr int UnitCost = 18;
 
   void SetUp() override {
-    StaffTest::SetUp();
+    StaffFixture::SetUp();
     for (const auto& slot : Shop(Supermarket).SaveObjectRoot->FindAll<ShelfPoint>()) slot->RemoveAllItem();
     Rack = Place("超市大型货架", Supermarket, {2, 0, -6}).Get<Shelf>();
   }

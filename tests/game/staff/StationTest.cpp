@@ -1,10 +1,10 @@
 #include "game/Scripts/NPC/ShelfClerk.h"
-#include "tests/game/staff/StaffTest.h"
+#include "tests/support/store/StaffFixture.h"
 
 namespace kelvaro {
 namespace {
 
-using Stations = StaffTest;
+using Stations = StaffFixture;
 
 TEST_F(Stations, EveryoneOnOfferTakesThePostInTheStationsOwnShop) {
   for (const auto& shop : Game().ShopManagerList) {

@@ -14,6 +14,7 @@
 #include "game/Scripts/SaveObjectClass/Placed.h"
 #include "game/Scripts/SaveObjectClass/Rubbish.h"
 #include "game/Scripts/SaveObjectClass/Shelf.h"
+#include "game/Scripts/SaveObjectClass/StockClerkClass.h"
 #include "game/catalogue/Goods/GoodsItem.h"
 #include "scenes/facilities/FacilityTemplates.h"
 
@@ -95,6 +96,12 @@ void Build() {
   }
   Tend();
   for (int frame = 0; frame < SettlingFrames; ++frame) World::Current().Frame(Time::FixedDelta);
+}
+
+void HireStaff() {
+  for (const auto& station : Scenes::Root().FindAll<StockClerkClass>()) {
+    station->Spawn(station->StockClerkClasseList.back()->Title);
+  }
 }
 
 void Tend() {

@@ -5,12 +5,14 @@
 
 namespace kelvaro::FullStore {
 
-/// A save of such a store, with about 100 customers.
+/// A save of such a store, fully staffed and with about 100 customers.
 std::filesystem::path SaveFile();
 
 /// Opens every shop, escalator and changing room, discovers every kind of customer, and stands the layout's
 /// facilities, stocked. Plays the few frames that this takes.
 void Build();
+/// Hires the best candidate at every station.
+void HireStaff();
 /// Does the staff's work at a stroke: fills shelves, machines and trays, and clears tables and litter.
 void Tend();
 /// Sets the people count, and lets in at once whoever is missing.

@@ -7,7 +7,7 @@
 
 namespace kelvaro {
 
-class StaffTest : public HandsFixture {
+class StaffFixture : public HandsFixture {
  protected:
   void SetUp() override {
     OpenStore();

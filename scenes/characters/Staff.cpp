@@ -11,27 +11,29 @@
 namespace kelvaro {
 namespace {
 
-float ReadSpeed(const Json& json) {
-  return json["Speed"].Between(0.5f, 6.0f);
+float ReadSpeed(const Json& field) {
+  return field.Between(0.5f, 6.0f);
 }
 
 struct Grade {
   float Speed;
   int ReplenishIndex;
   float ReplenishTime;
+  /// The cleaner's own pace: it has the whole mall to cover.
+  float CleaningSpeed;
   int CleaningIndex;
   int CleaningTime;
 
   static Grade Read(const Json& json) {
-    return {ReadSpeed(json), json["ReplenishIndex"].Between(1, 20), json["ReplenishTime"].Between(0.0f, 20.0f),
-            json["CleaningIndex"].Between(1, 20), json["CleaningTime"].Between(0, 20)};
+    return {ReadSpeed(json["Speed"]), json["ReplenishIndex"].Between(1, 20), json["ReplenishTime"].Between(0.0f, 20.0f),
+            ReadSpeed(json["CleaningSpeed"]), json["CleaningIndex"].Between(1, 20), json["CleaningTime"].Between(0, 20)};
   }
 };
 
 struct StaffContent : System {
   const Json File = ContentFiles::Read("staff.json");
   const std::vector<Grade> Grades = File["Grades"].As<std::vector<Grade>>();
-  const float CourierSpeed = ReadSpeed(File["Courier"]);
+  const float CourierSpeed = ReadSpeed(File["Courier"]["Speed"]);
   const Sprite NoticeIcon = File["Courier"]["MessageIcon"].As<Sprite>();
   const LocalizedText Notice = File["Courier"]["ExpressageMessageLocalized"].As<LocalizedText>();
 };
@@ -61,6 +63,7 @@ void TrainFastfoodClerk(AnimalAnimator& body, const Grade& grade) {
 void TrainCleaner(AnimalAnimator& body, const Grade& grade) {
   auto& cleaner = body.GetNode().Add<Purifier>();
   cleaner._AnimalAnimator = body;
+  body.Agent->MaxSpeed = grade.CleaningSpeed;
   cleaner.CleaningIndex = grade.CleaningIndex;
   cleaner.CleaningTime = grade.CleaningTime;
   cleaner.Tool = AddBroom(body);

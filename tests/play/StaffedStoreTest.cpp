@@ -1,4 +1,3 @@
-#include "game/Scripts/Manager/ClientManager.h"
 #include "game/Scripts/Manager/ExpressageManager.h"
 #include "game/Scripts/NPC/Worker.h"
 #include "game/Scripts/SaveObjectClass/DiningTable.h"
@@ -81,9 +80,7 @@ TEST_F(LongStaffedStore, RunsForThreeDaysWithNoPlayer) {
     }
     for (const auto& [job, times] : log.Jobs) EXPECT_GT(times, 0) << job << " on day " << day;
     EXPECT_GE(spent, log.GoodsCost);
-    fmt::print("DBG spent {} goods {} gold {} people {} litter {}\n", spent, log.GoodsCost, Game().Gold, ClientManager::Instance->ActiveCustomers(), PlacedUnder<Rubbish>(*Game().SaveObjectRoot).size());
-    for (const auto& [job, times] : log.Jobs) fmt::print("{}={} ", job, times);
-    fmt::print("\n");
+    EXPECT_LT(PlacedUnder<Rubbish>(*Game().SaveObjectRoot).size(), 20);
   }
 }
 

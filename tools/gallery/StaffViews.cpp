@@ -1,6 +1,8 @@
 // The courier on its round, and the staff of a busy store at their work.
+#include "game/Scripts/Manager/ClientManager.h"
 #include "game/Scripts/Manager/ExpressageManager.h"
 #include "game/Scripts/Manager/GameManager.h"
+#include "game/Scripts/NPC/Client/ClientCharacter.h"
 #include "game/Scripts/NPC/Courier/Courier.h"
 #include "game/Scripts/NPC/Purifier.h"
 #include "game/Scripts/NPC/StockClerk_Fastfood.h"
@@ -24,9 +26,18 @@ void Await(const std::function<bool()>& moment) {
   if (!PlayerBot().WaitUntil(moment, LongestWait)) throw std::runtime_error("the staff never got to their picture");
 }
 
-void Portray(Stage& stage, const Component& worker, Vec3 eye, const std::string& name) {
-  stage.Aim(worker.GetNode().ToWorld(eye), worker.GetNode().ToWorld({0, 0.7f, 0.1f}), 50);
+/// Shoots with no customer in front of the subject.
+void Shoot(Stage& stage, Vec3 eye, Vec3 subject, float fieldOfView, const std::string& name) {
+  const Vec3 halfway = (eye + subject) / 2.0f;
+  for (const auto& customer : ClientManager::Instance->ClientCharacters) {
+    if (glm::distance(customer->Position(), halfway) < glm::distance(eye, halfway) + 0.6f) customer->SetActive(false);
+  }
+  stage.Aim(eye, subject, fieldOfView);
   stage.Shoot(name);
+}
+
+void Portray(Stage& stage, const Component& worker, Vec3 eye, const std::string& name) {
+  Shoot(stage, worker.GetNode().ToWorld(eye), worker.GetNode().ToWorld({0, 0.7f, 0.1f}), 50, name);
 }
 
 template <class Kind>
@@ -52,8 +63,7 @@ const ViewGroup CourierViews("courier", [](const Album& album) {
   Await([&] { return orders.PackageList.empty(); });
   stage.Play(3);
   const Node& door = *GameManager::Instance->ShopManagerList[Supermarket]->DoorRoot;
-  stage.Aim(door.ToWorld({1.5f, 1.55f, 4}), door.ToWorld({0, 0.6f, 0}));
-  stage.Shoot("courier-large-order");
+  Shoot(stage, door.ToWorld({1.5f, 1.55f, 4}), door.ToWorld({0, 0.6f, 0}), 60, "courier-large-order");
 });
 
 const ViewGroup StaffViews("staff", [](const Album& album) {
@@ -73,7 +83,7 @@ const ViewGroup StaffViews("staff", [](const Album& album) {
   const auto atShelf = [&] { return carrying() && clerk._AnimalAnimator->Agent->ReachedEndOfPath(); };
   shoot(clerk, atShelf, 0.6f, Beside, "staff-refilling");
   const auto loading = [&] { return IsDoing(clerk, Animation::Operate); };
-  shoot(clerk, loading, 0.6f, Ahead, "staff-loading");
+  shoot(clerk, loading, 0.6f, {-2.1f, 1.4f, -0.2f}, "staff-loading");
 
   const auto& baker = WorkerOf<ShopClerk>(Dessert);
   const auto fetching = [&] { return IsDoing(baker, Animation::Operate); };

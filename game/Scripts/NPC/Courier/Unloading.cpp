@@ -42,11 +42,11 @@ bool IsOpenFloor(Vec3 point, Vec3 courier) {
 }
 
 /// The top of the pile at `spot`, if it holds fewer than `most` boxes and there is room for another.
-std::optional<BoxPlace> TopOfPile(Vec3 spot, Vec3 size, int most) {
+std::optional<BoxPlace> TopOfPile(Vec3 spot, Vec3 size, Quat rotation, int most) {
   const auto below = Physics::Raycast(spot + WorldUp * Headroom, -WorldUp, Headroom, MaskOf(Layers::Box));
   if (below && glm::length(Flat(below->Collider->WorldBox().Center - spot)) > PileTolerance) return std::nullopt;
 
-  const BoxPlace top{(below ? below->Point : spot) + WorldUp * Gap};
+  const BoxPlace top{(below ? below->Point : spot) + WorldUp * Gap, rotation};
   const bool low = std::lround((top.Position.y - spot.y) / size.y) < most;
   return low && IsClear(top, size, top.Position.y, spot.y + Headroom) ? std::optional(top) : std::nullopt;
 }
@@ -64,14 +64,14 @@ std::vector<Vec3> PileSpots(Vec3 near, Vec3 courier) {
 
 }  // namespace
 
-BoxPlace FindBoxPlace(const BoxPlace& carried, Vec3 size, Vec3 courier) {
+BoxPlace FindBoxPlace(const BoxPlace& carried, Vec3 size, Vec3 courier, Quat pileRotation) {
   const float top = carried.Position.y + size.y;
   if (IsOpenFloor(carried.Position, courier) && IsClear(carried, size, courier.y + Gap, top)) return carried;
 
   const std::vector<Vec3> spots = PileSpots(carried.Position, courier);
   for (const int most : {TidyPile, TallestPile}) {
     for (const Vec3 spot : spots) {
-      const std::optional<BoxPlace> place = TopOfPile(spot, size, most);
+      const std::optional<BoxPlace> place = TopOfPile(spot, size, pileRotation, most);
       if (place && IsOpenFloor(spot, courier)) return *place;
     }
   }

@@ -13,6 +13,6 @@ struct BoxPlace {
 
 /// The place where the box is `carried` if it can drop from there to open floor; otherwise the nearest low, tidy
 /// pile on the same side of every wall as the `courier`.
-BoxPlace FindBoxPlace(const BoxPlace& carried, Vec3 size, Vec3 courier);
+BoxPlace FindBoxPlace(const BoxPlace& carried, Vec3 size, Vec3 courier, Quat pileRotation);
 
 }  // namespace kelvaro

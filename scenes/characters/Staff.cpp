@@ -25,8 +25,12 @@ struct Grade {
   int CleaningTime;
 
   static Grade Read(const Json& json) {
-    return {ReadSpeed(json["Speed"]), json["ReplenishIndex"].Between(1, 20), json["ReplenishTime"].Between(0.0f, 20.0f),
-            ReadSpeed(json["CleaningSpeed"]), json["CleaningIndex"].Between(1, 20), json["CleaningTime"].Between(0, 20)};
+    return {ReadSpeed(json["Speed"]),
+            json["ReplenishIndex"].Between(1, 20),
+            json["ReplenishTime"].Between(0.0f, 20.0f),
+            ReadSpeed(json["CleaningSpeed"]),
+            json["CleaningIndex"].Between(1, 20),
+            json["CleaningTime"].Between(0, 20)};
   }
 };
 

@@ -74,7 +74,8 @@ Routine Courier::Deliver(Handle<Node> carried) {
   if (parcel.Item) {
     // Boxes for one door come off together, and so land as the stack that they were.
     if (parcel.Door && parcel.Door != _standingAt) co_await WalkTo(parcel.Door);
-    const BoxPlace place = FindBoxPlace({carried->Position(), carried->Rotation()}, BoxSize, Position(), _standingAt->Rotation());
+    const BoxPlace place =
+        FindBoxPlace({carried->Position(), carried->Rotation()}, BoxSize, Position(), _standingAt->Rotation());
     PackageBox::Create(parcel.Item->Title, parcel.Item->Quantity, place.Position, place.Rotation).IsFirst = true;
   } else {
     Log::Warning("PackageList: the parcel {} names nothing in the catalogue and is dropped", ToJson(Queue().front()));

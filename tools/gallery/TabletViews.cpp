@@ -15,6 +15,7 @@ constexpr float OpeningSeconds = 1.7f;
 constexpr float FrameSeconds = 0.6f;
 constexpr int Supermarket = 1;
 constexpr int ClothingShop = 3;
+constexpr int GameRoom = 4;
 
 void ShootAfter(Stage& stage, float seconds, const std::string& name) {
   stage.Play(seconds);
@@ -35,6 +36,14 @@ void ShootOrder(Stage& stage, PadUI& pad) {
   app.ShoppingCartItemList.front().ItemIndex = 120;
   app.RefreshShoppingCartInfo(true);
   ShootAfter(stage, FrameSeconds, "tablet-too-dear");
+  app.ShoppingCartItemList.clear();
+  app.RefreshShoppingCartInfo(true);
+  stage.Shoot("tablet-empty-cart");
+
+  pad.OpenShopAPP(GameRoom);
+  stage.Play(FrameSeconds);
+  app.ShopFrameItems.at(2)->OnClick();
+  ShootAfter(stage, FrameSeconds / 2, "tablet-machines");
 }
 
 void ShootApp(Stage& stage, PadUI& pad, PadUI::SystemApp app, const std::string& name) {

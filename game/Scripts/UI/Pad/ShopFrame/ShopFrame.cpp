@@ -41,7 +41,6 @@ void ShopFrame::Prepare() {
 void ShopFrame::SetShopFrame(ShopManager& shopManager) {
   _ShopManager = shopManager;
   ShowShopTitle();
-  _StarLevel->SetStar(shopManager.SOC + 1);
   ShoppingCartItemList.clear();
   RefreshShoppingCart();
 
@@ -68,6 +67,7 @@ void ShopFrame::SelectType(int TypeIndex) {
 void ShopFrame::ShowShopTitle() const {
   ShopNameText->Text = _ShopManager->ShopNameLocalized.Get();
   ShopIcon->Picture = _ShopManager->ShopIcon;
+  _StarLevel->SetStar(_ShopManager->SOC + 1);
 }
 
 }  // namespace kelvaro

@@ -92,6 +92,7 @@ Routine ShopFrame::OpenShoppingCartIEnumerator() {
   RefreshShoppingCartInfo(true);
   ShopNameText->Text = ShopFrame_ShoppingCartLocalized.Get();
   ShopIcon->Picture = ShoppingCartIconSprite;
+  _StarLevel->SetStar(0);
   co_await PopIn(ShoppingCartContentCanvasGroup, 1);
   co_await DropTitle();
   PadUI::Instance->OpenPadEnd();

@@ -6,6 +6,7 @@
 #include "game/Scripts/SaveObjectClass/Rubbish.h"
 #include "game/Scripts/SaveObjectClass/Shelf.h"
 #include "game/Scripts/SaveObjectClass/StockClerkClass.h"
+#include "game/Scripts/UI/Pad/PadUI.h"
 #include "tests/support/store/FullStore.h"
 #include "tests/support/store/HandsFixture.h"
 
@@ -59,6 +60,7 @@ TEST_F(LongStaffedStore, RunsForThreeDaysWithNoPlayer) {
   OpenStore(Json::ReadFile(FullStore::SaveFile()).Dump());
   const auto workers = Scenes::Root().FindAll<Worker>();
   ASSERT_EQ(workers.size(), Scenes::Root().FindAll<StockClerkClass>().size());
+  const int firstDay = Game().Day;
   std::vector<int> walkedFor(workers.size());
 
   for (int day = 1; day <= 3; ++day) {
@@ -75,9 +77,10 @@ TEST_F(LongStaffedStore, RunsForThreeDaysWithNoPlayer) {
       ASSERT_LT(static_cast<float>(std::ranges::max(walkedFor)) * FrameTime, LongestWalk);
       spent += std::max(0, Game().Expenditure - before);
       log.Look();
-      // Nobody is there to put the day's settlement away.
-      Game().IsGamePlay = true;
     }
+    // Midnight has come once, and left the settlement open.
+    PadUI::Instance->ClosePad();
+    EXPECT_EQ(Game().Day, firstDay + day);
     for (const auto& [job, times] : log.Jobs) EXPECT_GT(times, 0) << job << " on day " << day;
     EXPECT_GE(spent, log.GoodsCost);
     EXPECT_LT(PlacedUnder<Rubbish>(*Game().SaveObjectRoot).size(), 20);

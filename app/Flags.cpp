@@ -30,7 +30,7 @@ std::optional<Flags> Flags::Parse(int argc, char** argv) {
   CLI::App parser("Kelvaro: run a shopping mall from the shop floor.", "kelvaro");
   parser.add_option("--data-dir", flags.DataFolder, "Where the save and settings live (~/.local/share/kelvaro)")
       ->option_text("DIR");
-  parser.add_option("--scene", scene, "The scene to start in")
+  parser.add_option("--scene", scene, "The scene to start in (menu)")
       ->check(CLI::IsMember({"menu", "store"}))
       ->option_text("menu|store");
   const CLI::Option* sized = parser.add_option("--size", size, "The window's size (1280x720)")->option_text("WxH");

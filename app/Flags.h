@@ -13,7 +13,7 @@ namespace kelvaro {
 struct Flags {
   std::filesystem::path DataFolder;
   std::filesystem::path ServicesFile;
-  int Scene = SceneIndex::Store;
+  int Scene = SceneIndex::Menu;
   Vec2i Size{1280, 720};
   /// Empty: the desktop's controls unless there is a touch screen.
   std::optional<bool> Desktop;

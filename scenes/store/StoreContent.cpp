@@ -27,6 +27,8 @@ StoreContent StoreContent::Load() {
   content.GridCell = game["GridCell"].Between(0.05f, 2.0f);
   content.Player = game["Player"].As<PlayerTuning>();
   content.Customers = CustomerTuning::Read(game["Customers"], *content.Catalogue);
+  content.Settings = game["Settings"].As<SettingsContent>();
+  content.Tutorial = TutorialPage::LoadAll();
   return content;
 }
 

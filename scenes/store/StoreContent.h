@@ -9,6 +9,8 @@
 #include "scenes/mall/MallPlan.h"
 #include "scenes/store/Customers.h"
 #include "scenes/store/StoreSounds.h"
+#include "scenes/ui/SettingsScreen.h"
+#include "scenes/ui/TutorialScreen.h"
 
 namespace kelvaro {
 
@@ -41,6 +43,8 @@ struct StoreContent {
   std::vector<std::string> NewItem;
   float GridCell = 0;
   PlayerTuning Player;
+  SettingsContent Settings;
+  std::vector<TutorialPage> Tutorial;
   CustomerTuning Customers;
 
   /// The texts and the models must be loaded.

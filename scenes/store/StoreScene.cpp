@@ -60,8 +60,9 @@ void BuildStore(Node& scene, const StoreContent& content) {
   scene.Find<ExpressageManager>()->_Courier = BuildCourier(scene);
   BuildSound(scene, content.Sounds);
   BuildPlayer(scene, content.Player, content.Mall.Player.At, {content.Mall.PlayerPitch, content.Mall.Player.Heading});
-  BuildStoreInterface(scene);
+  BuildStoreInterface(scene, content.Settings);
   BuildTablet(scene, game);
+  game._TutorialUI = BuildTutorial(scene, content.Tutorial);
 
   // The menu has done this already, unless the program was started straight in the store.
   ADManager::instance->OpenStart();

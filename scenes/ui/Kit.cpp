@@ -124,4 +124,8 @@ Element Dialog(Element parent, Vec2 size, Sprite icon, std::string title, std::s
   return panel;
 }
 
+Element ButtonRow(Element dialog) {
+  return Box(dialog).AlongBottom(120, {.Bottom = 56}).Row(40, Vec2(0), Anchor::Center);
+}
+
 }  // namespace kelvaro::Kit

@@ -66,6 +66,8 @@ Element ScrollList(Element parent);
 Element Backdrop(Element parent);
 /// A centred panel with a heading, ["Title"], on a ribbon across its top edge. Keep its top 70 units clear.
 Element Dialog(Element parent, Vec2 size, Sprite icon, std::string title, std::string_view colour = "Orange");
+/// A centred row along the foot of a dialog, for its buttons.
+Element ButtonRow(Element dialog);
 
 }  // namespace Kit
 

@@ -53,7 +53,7 @@ void BuildOfflinePanel(Node& root) {
   Text(panel, Localization::Get("Offline.Welcome")).AlongTop(60, {50, 100, 50});
   const Element amount = Shape(panel, "Well").AlongTop(220, {70, 180, 70}).Row(28, Vec2(0), Anchor::Center);
   Picture(amount, Sprite::Emoji("💰"), 160);
-  const Element buttons = Box(panel).AlongBottom(120, {.Bottom = 56}).Row(40, Vec2(0), Anchor::Center);
+  const Element buttons = ButtonRow(panel);
 
   OfflineGold& offer = root.AddChild("OfflineGold").Add<OfflineGold>();
   offer.UI = screen;
@@ -71,7 +71,7 @@ void RegisterInterfaceTemplates() {
   RegisterNoticeTemplates();
 }
 
-void BuildStoreInterface(Node& scene) {
+void BuildStoreInterface(Node& scene, const SettingsContent& settings) {
   Node& root = scene.AddChild("Interface");
   UIManager& manager = root.Add<UIManager>();
   BuildTouchControls(root, manager);
@@ -80,6 +80,11 @@ void BuildStoreInterface(Node& scene) {
   BuildNotices(root);
   BuildOfflinePanel(root);
   BuildLoadingCover(root, manager);
+  BuildConfirmDialog(root);
+
+  const Element hud(*manager.MainCanvas);
+  hud["SettingsButton"].OnClick({&BuildSettings(root, settings), &SetUI::OpenUI});
+  hud["LeaderboardButton"].OnClick({&manager, &UIManager::OpenTop});
 }
 
 }  // namespace kelvaro

@@ -25,6 +25,8 @@ void DrawingFigures() {
   setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
   Window window({.Size = Size, .Offscreen = true});
   const TempFolder data;
+  // An empty save leads past the tutorial.
+  data.Write(".Save/SaveFile.es3", "{}");
   World world({.DataPath = data.Path()});
   Input::SetScreenSize(Size);
   SetUpGame({});

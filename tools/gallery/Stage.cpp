@@ -32,6 +32,8 @@ Stage::Stage(const Album& album, const StageOptions& options) : _album(album), _
   if (!options.Save.empty()) {
     std::filesystem::create_directories(SaveStore::FilePath().parent_path());
     std::filesystem::copy(options.Save, SaveStore::FilePath());
+  } else if (!options.Tutorial) {
+    _data.Write(SaveStore::FilePath(), "{}");
   }
   Input::SetScreenSize(album.Size);
   SetUpGame({.Desktop = options.Desktop});

@@ -30,6 +30,8 @@ struct StageOptions {
   std::vector<std::filesystem::path> DataFiles;
   /// The save to start from; empty for a new game.
   std::filesystem::path Save;
+  /// A new game opens in the tutorial. Otherwise an empty save leads past it.
+  bool Tutorial = false;
 };
 
 class Stage {

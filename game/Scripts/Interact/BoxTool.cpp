@@ -2,6 +2,7 @@
 
 #include "game/Scripts/Manager/GameManager.h"
 #include "game/Scripts/Manager/UIManager.h"
+#include "game/platform/Leaderboards.h"
 
 namespace kelvaro {
 
@@ -49,6 +50,10 @@ void BoxTool::RewardThrow() {
 
 void BoxTool::RefundHalfOf(std::int64_t value) {
   GameManager::Instance->AddGold(TolvoCore::Saturate(value / 2), true);
+}
+
+void BoxTool::SubmitPlayerScores() {
+  SubmitScore(Leaderboard::PackageBoxes, 1);
 }
 
 }  // namespace kelvaro

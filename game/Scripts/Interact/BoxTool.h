@@ -33,6 +33,8 @@ class BoxTool : public HandTool {
   void UseUnit(std::string_view sound);
   void PutDown();
   static void RefundHalfOf(std::int64_t value);
+  /// One point on the leaderboard of boxes thrown away.
+  static void SubmitPlayerScores();
 };
 
 }  // namespace kelvaro

@@ -22,7 +22,7 @@ class PackageBoxNull : public BoxTool {
     ContextButtons().ShowInteract(InteractSprite_1, {}, InteractSprite_2, InteractEvent_1, {}, InteractEvent_2);
   }
 
-  void RewardThrow() override {}
+  void RewardThrow() override { SubmitPlayerScores(); }
 };
 
 }  // namespace kelvaro

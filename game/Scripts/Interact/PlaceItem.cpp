@@ -56,6 +56,7 @@ void PlaceItem::OnRemoveHand() {
 
 void PlaceItem::RewardThrow() {
   if (_Item) RefundHalfOf(std::int64_t{_Item->Gold} * UnitsLeft());
+  SubmitPlayerScores();
 }
 
 void PlaceItem::Follow(const Aim& aim) {

@@ -14,6 +14,8 @@
 
 namespace kelvaro {
 
+class TutorialUI;
+
 class GameManager : public Component {
  public:
   static inline Handle<GameManager> Instance;
@@ -37,6 +39,7 @@ class GameManager : public Component {
   int Income = 0;
   std::shared_ptr<const CatalogueLibrary> data;
   Handle<Grid> _Grid;
+  Handle<TutorialUI> _TutorialUI;
   /// Titles that the order app still marks as new.
   std::vector<std::string> NewItem;
   float KeepTime = 0;
@@ -69,6 +72,8 @@ class GameManager : public Component {
 
   Routine StartGame();
   void OnPlay();
+  /// From the start of play until the player leaves, paused or not.
+  bool IsInPlay() const { return _autosaving && !_left; }
   Routine SaveIEnumerator();
   void Save();
   void Load();

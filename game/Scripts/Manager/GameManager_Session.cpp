@@ -16,6 +16,8 @@
 #include "game/Scripts/Manager/UIManager.h"
 #include "game/Scripts/SaveObjectClass/Player.h"
 #include "game/Scripts/UI/Pad/PadUI.h"
+#include "game/Scripts/UI/TutorialUI.h"
+#include "game/platform/LoginManager.h"
 
 namespace kelvaro {
 namespace {
@@ -50,7 +52,12 @@ void GameManager::OnStart() {
 
 Routine GameManager::StartGame() {
   co_await Seconds(StartDelay);
-  if (SaveStore::CacheFile()) Load();
+  if (!SaveStore::CacheFile()) {
+    _TutorialUI->SetActive(true);
+    _TutorialUI->Open();
+    co_return UIManager::Instance->CloseGamePlayCanvas();
+  }
+  Load();
   UIManager::Instance->CloseGamePlayCanvas();
   co_await Seconds(CoverFadeTime);
   OnPlay();
@@ -66,6 +73,7 @@ void GameManager::OnPlay() {
 
   _maySave = !_left;
   if (!std::exchange(_autosaving, true)) Start(SaveIEnumerator());
+  if (LoginManager::instance) LoginManager::instance->PayHeldRewards();
 }
 
 Routine GameManager::SaveIEnumerator() {
@@ -141,6 +149,10 @@ void GameManager::LoadPlayer() {
 
 void GameManager::Logout() {
   Save();
+  if (LoginManager* login = LoginManager::instance) {
+    login->Store->Logout();
+    login->ID.clear();
+  }
   LeaveForMenu();
 }
 

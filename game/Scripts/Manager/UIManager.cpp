@@ -2,6 +2,7 @@
 
 #include "engine/core/Random.h"
 #include "engine/ui/WidgetTweens.h"
+#include "game/platform/Leaderboards.h"
 
 namespace kelvaro {
 namespace {
@@ -25,6 +26,10 @@ void UIManager::CloseGamePlayCanvas() {
     InputCanvas->SetActive(true);
   };
   Fade(*GamePlayCanvasGroup, 0, CoverFadeTime).OnComplete({this, showControls});
+}
+
+void UIManager::OpenTop() {
+  OpenLeaderboard(Leaderboard::DailyProfit);
 }
 
 }  // namespace kelvaro

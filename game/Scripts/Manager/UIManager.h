@@ -28,6 +28,8 @@ class UIManager : public Component {
   Handle<MainUI_Function> _MainUI_Function;
 
   void CloseGamePlayCanvas();
+  /// Opens the game store's page of the daily-profit leaderboard.
+  void OpenTop();
 
  private:
   void OnCreate() override;

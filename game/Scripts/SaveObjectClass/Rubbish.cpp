@@ -12,6 +12,7 @@ constexpr float ClaimSeconds = 30;
 }  // namespace
 
 void Rubbish::Pick() {
+  SubmitPlayerScores();
   ContextButtons().HideInteract();
   DestroyNode();
   AudioManager::Instance->PlayOneShot("Clear");

@@ -3,6 +3,7 @@
 
 #include "engine/graphics/Outline.h"
 #include "game/Scripts/SaveObjectClass/SaveObjectClass.h"
+#include "game/platform/Leaderboards.h"
 
 namespace kelvaro {
 
@@ -19,6 +20,7 @@ class Rubbish : public SaveObjectClass {
   void Hide() { _Outline->SetEnabled(false); }
   /// The player picks it up.
   void Pick();
+  static void SubmitPlayerScores() { SubmitScore(Leaderboard::Litter, 1); }
 
   Tolvo::SaveObject GetSaveData() override { return RecordWith(std::to_string(LiveTime)); }
   void LoadSaveData(const std::string& uiid, const std::string& info) override;

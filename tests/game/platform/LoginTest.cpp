@@ -1,0 +1,152 @@
+#include "engine/core/Application.h"
+#include "game/Scripts/UI/MenuUI.h"
+#include "game/platform/Leaderboards.h"
+#include "tests/support/store/EntryFixture.h"
+
+namespace kelvaro {
+namespace {
+
+using testing::ElementsAre;
+using Operation = LocalGameStore::Operation;
+
+const StoreFailure Outage{StoreFailure::Cause::Store, 42, "down"};
+
+class LoginTest : public EntryFixture {
+ protected:
+  static MenuUI& Menu() { return *Scenes::Root().Find<MenuUI>(); }
+  static bool OffersLogin() { return Menu().TapTapLoginButton->IsReachable(); }
+
+  bool HasAccount() {
+    bool has = false;
+    Store().GetCurrentAccount(
+        [&](const StoreResult<std::optional<StoreAccount>>& now) { has = now.Value.has_value(); });
+    Frames(2);
+    return has;
+  }
+};
+
+TEST_F(LoginTest, TheSplashIsLongOnlyOnceAndARememberedAccountOpensTheStoreOnce) {
+  const LogCapture log;
+  Launch(SceneIndex::Menu);
+  Play(1.6f);
+  EXPECT_FALSE(OffersLogin());
+  Play(0.3f);
+  ASSERT_TRUE(LogIn());
+  Play(0.1f);
+  const std::string id = Login().ID;
+
+  OpenMenu();
+  int loads = 0;
+  Scenes::Register(SceneIndex::Store, "Store", [&](Node&) { ++loads; });
+  for (int taps = 0; taps < 3; ++taps) Menu().Login();
+  Play(1);
+  EXPECT_EQ(loads, 1);
+  EXPECT_EQ(Login().ID, id);
+  EXPECT_THAT(Toasted(), ElementsAre("欢迎游玩！"));
+  EXPECT_TRUE(Login().IsLoginEvent.IsEmpty() && Login().OpenGameEvent.IsEmpty());
+
+  Scenes::Load(SceneIndex::Menu);
+  Play(0.4f);
+  EXPECT_TRUE(OffersLogin());
+  EXPECT_EQ(log.Count(Login().TapTap_clientToken), 0);
+}
+
+TEST_F(LoginTest, AFailedLoginIsToastedAndCanBeTriedAgain) {
+  OpenMenu();
+  ASSERT_TRUE(Tap("登录游戏") && Tap("取消"));
+  Store().Failing = {{Operation::Login, Outage}};
+  ASSERT_TRUE(Tap("登录游戏"));
+  Play(0.2f);
+  Store().Failing = {{Operation::CurrentAccount, Outage}};
+  ASSERT_TRUE(Tap("登录游戏"));
+  Play(0.2f);
+  EXPECT_THAT(Toasted(), ElementsAre("取消登录！", "登录失败，出现异常：down"));
+  EXPECT_EQ(Login().ID, "");
+
+  Store().Failing.clear();
+  ASSERT_TRUE(LogIn());
+  Play(0.5f);
+  EXPECT_EQ(Scenes::ActiveIndex(), SceneIndex::Store);
+}
+
+TEST_F(LoginTest, EveryRefusalOfComplianceLeadsBackToTheLoginButton) {
+  const struct {
+    int Code;
+    bool Blocks;
+    bool KeepsAccount;
+  } refusals[] = {{1000, false, true}, {1200, false, true}, {1001, false, false}, {9002, false, false},
+                  {1100, true, false}, {1030, true, false}, {1050, true, false}};
+  OpenMenu();
+  for (const auto& [code, blocks, keepsAccount] : refusals) {
+    SCOPED_TRACE(code);
+    Store().Logout();
+    Store().ComplianceAnswer = code;
+    ASSERT_TRUE(LogIn());
+    Play(0.5f);
+    ASSERT_EQ(Bot.TapText("切换账号"), blocks);
+    Play(0.2f);
+    EXPECT_TRUE(OffersLogin());
+    EXPECT_EQ(HasAccount(), keepsAccount);
+    EXPECT_EQ(Time::Scale(), 1);
+  }
+}
+
+TEST_F(LoginTest, TheBlockKeepsOneCloudSaveAndOutlastsTheSettingsPause) {
+  const LogCapture log;
+  EnterStore();
+  Game().Save();
+  Settings().OpenUI();
+  const auto block = [] {
+    Store().ReportCompliance(ComplianceCode::AgeLimit);
+    Play(0.2f);
+  };
+  Store().Failing = {{Operation::ArchiveList, Outage}, {Operation::CreateArchive, Outage}};
+  block();
+  EXPECT_EQ(log.Count("42,down"), 1);
+  Login()._FCM->Close();
+  EXPECT_EQ(Time::Scale(), 0) << "the settings are still open";
+
+  Store().Failing.clear();
+  block();
+  block();
+  EXPECT_EQ(log.Count("处理存档创建成功"), 1);
+  EXPECT_EQ(Data.Read("GameStore/archives/" + Login().ID + "-0"), Data.Read(SaveFile));
+  Settings().CloseUI();
+  EXPECT_EQ(Time::Scale(), 0) << "the block is still up";
+
+  ASSERT_TRUE(Tap("退出游戏"));
+  EXPECT_TRUE(Application::Get().QuitRequested);
+}
+
+TEST_F(LoginTest, LeaderboardsKeepTheBestProfitAndSumThePointsOfEachAccount) {
+  for (const auto& [player, profit] : {std::pair{"甲", 300}, {"乙", 900}, {"甲", -50}}) {
+    OpenMenu();
+    Store().Logout();
+    ASSERT_TRUE(LogIn(player));
+    SubmitScore(Leaderboard::DailyProfit, profit);
+    SubmitScore(Leaderboard::Litter, 1);
+  }
+  OpenLeaderboard(Leaderboard::DailyProfit);
+  EXPECT_TRUE(Bot.Reads("第 2 名　我的成绩：300"));
+  ASSERT_TRUE(Bot.Tap(Store().Page->Boards.at(2).Tab));
+  EXPECT_TRUE(Bot.Reads("第 1 名　我的成绩：2 件"));
+}
+
+TEST_F(LoginTest, ADamagedLedgerOrBadSettingsAreNamed) {
+  const LogCapture log;
+  Data.Write("GameStore/ledger.json", R"({"Player": 7})");
+  OpenMenu();
+  EXPECT_EQ(log.Count("ledger.json: Player"), 1);
+  EXPECT_TRUE(LogIn());
+
+  for (const auto& [settings, field] : {std::pair{R"({"GiftCodes": {"Host": "a.example/x?"}})", "GiftCodes.Host"},
+                                        {R"({"GiftCodes": {"CaFile": "gone.pem"}})", "GiftCodes.CaFile"},
+                                        {R"({"GameStore": {"ClientID": "x"}})", "GameStore.ClientID"}}) {
+    UseServices(settings);
+    EXPECT_THAT([&] { ServiceSettings::Load(Options.ServicesFile); },
+                testing::ThrowsMessage<DataError>(testing::HasSubstr(field)));
+  }
+}
+
+}  // namespace
+}  // namespace kelvaro

@@ -1,6 +1,7 @@
 #include "game/Scripts/UI/Pad/BankruptUI.h"
 
 #include "game/Scripts/Manager/GameManager.h"
+#include "game/Scripts/UI/GamePause.h"
 #include "game/Scripts/UI/Pad/PadUI.h"
 #include "game/platform/ADManager.h"
 
@@ -13,7 +14,7 @@ void BankruptUI::OnStart() {
 }
 
 void BankruptUI::Open() const {
-  Time::SetScale(0);
+  GamePause::Hold(*this);
   BG->SetActive(true);
 }
 
@@ -22,12 +23,12 @@ void BankruptUI::OnRestart() {
 }
 
 void BankruptUI::Ad() {
-  Time::SetScale(1);
+  GamePause::Release(*this);
   ADManager::Show({this, &BankruptUI::AdAward});
 }
 
 void BankruptUI::AdAward() {
-  Time::SetScale(1);
+  GamePause::Release(*this);
   GameManager::Instance->Gold = 0;
   GameManager::Instance->AddGold(RescueGold, true);
   BG->SetActive(false);

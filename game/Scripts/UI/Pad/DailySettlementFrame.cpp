@@ -6,6 +6,7 @@
 #include "game/Scripts/SaveObjectClass/StockClerkClass.h"
 #include "game/Scripts/UI/Pad/BankruptUI.h"
 #include "game/platform/ADManager.h"
+#include "game/platform/Leaderboards.h"
 
 namespace kelvaro {
 
@@ -13,6 +14,8 @@ namespace {
 
 using TolvoCore::GoldText;
 using TolvoCore::Saturate;
+
+constexpr int MostRetries = 6;
 
 /// Returns what was paid. Whoever the gold no longer covers is dismissed.
 int PayWages(const GameManager& game) {
@@ -74,6 +77,18 @@ void DailySettlementFrame::SetSignedShop() {
   ExpenditureText->Text = GoldText(Saturate(expenditure));
   IncomeText->Text = GoldText(Income);
   ProfitText->Text = GoldText(profit);
+
+  SubmitPlayerScoresIndex = 0;
+  SubmitPlayerScores(profit);
+}
+
+void DailySettlementFrame::SubmitPlayerScores(int score) {
+  const auto retry = [this, score] {
+    if (SubmitPlayerScoresIndex >= MostRetries) return;
+    ++SubmitPlayerScoresIndex;
+    SubmitPlayerScores(score);
+  };
+  SubmitScore(Leaderboard::DailyProfit, score, {this, retry});
 }
 
 void DailySettlementFrame::ChargeRent() const {

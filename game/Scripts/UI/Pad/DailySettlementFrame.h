@@ -21,10 +21,14 @@ class DailySettlementFrame : public PadScreen {
   /// The settled day's income, and its rent.
   int Income = 0;
   int OtherGold = 0;
+  /// The retries of the leaderboard submission so far.
+  int SubmitPlayerScoresIndex = 0;
 
   void OnShow(Action callback) override;
   /// Pays the wages and shows the day's figures.
   void SetSignedShop();
+  /// Tries again at once, a few times, when the game store reports an error.
+  void SubmitPlayerScores(int score);
   void OnAd();
   void AdAward();
 

@@ -40,7 +40,18 @@ class SaveStore : public System {
 
   static bool KeyExists(std::string_view key) { return static_cast<bool>(Get().Find(key)); }
 
-  /// Nothing when the key is missing, or when `read` refuses its value, which is logged.
+  /// Nothing when `read` refuses the value, which is logged.
+  template <class Read>
+  static auto Checked(const Json& value, Read read) -> std::optional<decltype(read(value))> {
+    try {
+      return read(value);
+    } catch (const DataError& failure) {
+      Log::Warning("{}; passed over", failure.what());
+      return std::nullopt;
+    }
+  }
+
+  /// Nothing when the key is missing, or its value is refused.
   template <class Read>
   static auto LoadWith(std::string_view key, Read read) {
     const Json value = Get().Find(key);
@@ -87,16 +98,6 @@ class SaveStore : public System {
     std::shared_ptr<const Write> Saved;
     Json Cached;
   };
-
-  template <class Read>
-  static auto Checked(const Json& value, Read read) -> std::optional<decltype(read(value))> {
-    try {
-      return read(value);
-    } catch (const DataError& failure) {
-      Log::Warning("{}; passed over", failure.what());
-      return std::nullopt;
-    }
-  }
 
   static SaveStore& Get() { return World::Use<SaveStore>(); }
   Json Find(std::string_view key);

@@ -6,7 +6,7 @@
 #include <charconv>
 #include <limits>
 
-#include "engine/data/SaveValue.h"
+#include "engine/data/SaveStore.h"
 
 namespace kelvaro {
 namespace {
@@ -14,15 +14,22 @@ namespace {
 /// Nothing of the store is this far from its parent; a record that says so is damaged.
 constexpr float FarthestPlace = 500;
 
+Vec3 ReadPlace(const Json& json) {
+  const Vec3 place = SaveValue::Read<Vec3>(json);
+  if (glm::length(place) > FarthestPlace) json.Fail("is far outside the store");
+  return place;
+}
+
 }  // namespace
 
+// Only a name that cannot be read costs the player the object itself.
 Tolvo::SaveObject Tolvo::SaveObject::Read(const Json& json) {
-  SaveObject record{.UIID = json["UIID"].Or<std::string>(""),
-                    .ResourceName = json["ResourceName"].As<std::string>(),
-                    .PesourceLocation = SaveValue::Read<Vec3>(json["PesourceLocation"]),
-                    .PesourceRotation = SaveValue::Read<Quat>(json["PesourceRotation"])};
-  if (glm::length(record.PesourceLocation) > FarthestPlace) json["PesourceLocation"].Fail("is far outside the store");
-  // A state of the wrong type is for the object to refuse: it need not cost the player the object itself.
+  SaveObject record{
+      .UIID = json["UIID"].Try<std::string>().value_or(""),
+      .ResourceName = json["ResourceName"].As<std::string>(),
+      .PesourceLocation = SaveStore::Checked(json["PesourceLocation"], ReadPlace).value_or(Nowhere),
+      .PesourceRotation = SaveStore::Checked(json["PesourceRotation"], SaveValue::Read<Quat>).value_or(NoRotation)};
+  // A state of the wrong type is for the object to refuse.
   if (const Json info = json["ResourceInfo"])
     record.ResourceInfo = info.IsText() ? info.As<std::string>() : info.Dump();
   return record;

@@ -19,6 +19,9 @@ enum class MessageType { Warning = 0, Emphasis = 1, Normal = 2, Gold = 3 };
 
 /// One persisted object in the save file. The members' names, odd as they are, are the file's format.
 struct SaveObject {
+  /// Far below the store: the place of a record whose own cannot be read.
+  static inline const Vec3 Nowhere{0, -100, 0};
+
   std::string UIID;
   std::string ResourceName;
   Vec3 PesourceLocation{0};

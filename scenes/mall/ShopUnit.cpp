@@ -68,7 +68,8 @@ void AddDoor(ShopManager& shop, const UnitPlan& unit, Node& room) {
 void BuildShopUnit(ShopManager& shop, const UnitPlan& unit, ShopManager& floorOwner) {
   Node& room = shop.GetNode();
   BuildRoom(room, unit.Room, unit.Shop, shop.ShopNameLocalized.Get());
-  AddRoomFloor(floorOwner.GetNode(), unit.Room).Tag = Layers::FloorTag;
+  shop.Floor = AddRoomFloor(floorOwner.GetNode(), unit.Room);
+  shop.Floor->Tag = Layers::FloorTag;
   KeepClear(room, Doorway);
   shop.DoorRoot = room.AddChild("DoorRoot", DoorStep);
   AddDoor(shop, unit, room);

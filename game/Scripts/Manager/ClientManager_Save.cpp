@@ -17,6 +17,16 @@ std::vector<std::string> ReadUnlockedKinds(const Json& json) {
   return titles;
 }
 
+std::vector<bool> ReadOpenEscalators(const Json& json) {
+  const auto& escalators = ClientManager::Instance->Escalators;
+  auto open = json.As<std::vector<bool>>();
+  open.resize(std::min(open.size(), escalators.size()));
+  for (std::size_t i = 0; i < escalators.size(); ++i) {
+    if (i < open.size() ? open[i] : escalators[i]->IsSigned) return open;
+  }
+  json.Fail("leaves customers no way in");
+}
+
 }  // namespace
 
 void ClientManager::Save() const {
@@ -33,8 +43,8 @@ void ClientManager::Save() const {
 
 void ClientManager::Load() {
   LoadFigures();
-  const auto open = SaveStore::Load("EscalatorInfo", std::vector<bool>());
-  for (std::size_t i = 0; i < std::min(open.size(), Escalators.size()); ++i) Escalators[i]->SetSigned(open[i]);
+  const auto open = SaveStore::LoadWith("EscalatorInfo", ReadOpenEscalators).value_or(std::vector<bool>());
+  for (std::size_t i = 0; i < open.size(); ++i) Escalators[i]->SetSigned(open[i]);
   if (SaveObjectRoot) LoadCustomers();
   InitPeopleQuantity();
 }

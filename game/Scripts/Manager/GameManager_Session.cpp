@@ -31,9 +31,10 @@ constexpr float FarthestAboveFloor = 3;
 
 Vec3 ReadStandingPlace(const Json& json) {
   const Vec3 position = SaveValue::Read<Vec3>(json);
-  if (std::abs(position.y) > FarthestAboveFloor ||
-      !Physics::Raycast(position + WorldUp, -WorldUp, FarthestAboveFloor + 1, MaskOf(Layers::Floor))) {
-    json.Fail("is outside the store");
+  const auto floor = Physics::Raycast(position + WorldUp, -WorldUp, FarthestAboveFloor + 1, MaskOf(Layers::Floor));
+  if (!floor || floor->Collider->GetNode().Tag != Layers::FloorTag) json.Fail("is outside the store");
+  for (const auto& shop : GameManager::Instance->AllShops()) {
+    if (!shop->IsSigned && shop->Floor == &floor->Collider->GetNode()) json.Fail("is in a shop that is not leased");
   }
   return position;
 }
@@ -112,12 +113,12 @@ void GameManager::Save() {
 
 void GameManager::Load() {
   LoadFigures();
-  LoadPlayer();
   if (SaveObjectRoot) {
     SaveObjectRoot->DestroyChildren();
     SaveManager::LoadObjects("MainSaveObject", *SaveObjectRoot);
   }
   for (const auto& shop : AllShops()) shop->LoadFile();
+  LoadPlayer();
   ClientManager::Instance->Load();
   ExpressageManager::Instance->Load();
   OfflineGold::instance->Load();

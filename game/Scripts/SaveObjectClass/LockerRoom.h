@@ -25,6 +25,7 @@ class LockerRoom : public SaveObjectClass {
   void Open() { ShowDoor(true); }
   void Close() { ShowDoor(false); }
 
+  bool IsFixed() const override { return true; }
   Tolvo::SaveObject GetSaveData() override { return RecordWith(TolvoCore::FlagText(_Escalator->IsSigned)); }
   void LoadSaveData(const std::string& uiid, const std::string& info) override;
 

@@ -23,9 +23,8 @@ void SaveObjectClass::LoadSaveData(const std::string& uiid, const std::string& /
 }
 
 void SaveObjectClass::Dismantle() {
-  const std::string title = ResourceName.substr(ResourceName.rfind('/') + 1);
-  if (GameManager::TryGetDataObject_Item(title)) {
-    PackageBox::Create(title, 1, Position() + GetNode().Up(), GetNode().Rotation());
+  if (GameManager::TryGetDataObject_Item(Title())) {
+    PackageBox::Create(Title(), 1, Position() + GetNode().Up(), GetNode().Rotation());
     ContextButtons().HideInteract();
     DestroyNode();
     AudioManager::Instance->PlayOneShot("NoPlace");

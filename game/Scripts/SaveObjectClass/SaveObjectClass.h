@@ -26,6 +26,10 @@ class SaveObjectClass : public Component {
   /// Turns the object back into a box.
   virtual void Dismantle();
 
+  /// It belongs to the floor plan, and can be neither bought nor dismantled.
+  virtual bool IsFixed() const { return false; }
+  std::string Title() const { return ResourceName.substr(ResourceName.rfind('/') + 1); }
+
   /// A point within `radius` of the object, at its height.
   Vec3 PickRandomPoint(float radius) const;
 

@@ -27,6 +27,7 @@ class StockClerkClass : public SaveObjectClass {
   /// Opens the tablet on its candidates.
   void Signed();
 
+  bool IsFixed() const override { return true; }
   Tolvo::SaveObject GetSaveData() override { return RecordWith(StockClerkName); }
   void LoadSaveData(const std::string& uiid, const std::string& info) override;
 

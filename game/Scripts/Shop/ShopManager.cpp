@@ -20,7 +20,12 @@ void ShopManager::SaveFile() const {
 }
 
 void ShopManager::LoadFile() {
-  IsSigned = SaveStore::Load(FileName + "Signed", IsSigned);
+  const auto readLease = [&](const Json& saved) {
+    // It has no door at which to sign it again.
+    if (IsSigned && !saved.As<bool>()) saved.Fail("closes a shop that is open from the start");
+    return saved.As<bool>();
+  };
+  IsSigned = SaveStore::LoadWith(FileName + "Signed", readLease).value_or(IsSigned);
   if (IsSigned && Door) RemoveDoor();
   IsHalfOtherCost = SaveStore::Load(FileName + "HalfOtherCost", IsHalfOtherCost);
   if (SaveObjectRoot) SaveManager::LoadObjects(FileName + "SaveObject", *SaveObjectRoot);

@@ -29,6 +29,8 @@ class ShopManager : public Component {
   /// Closes the shop until it is signed; may be absent.
   Handle<Node> Door;
   Handle<GraphUpdateScene> DoorGraphUpdateScene;
+  /// The floor behind the door.
+  Handle<Node> Floor;
   Handle<Node> SaveObjectRoot;
   /// Where customers and the courier arrive.
   Handle<Node> DoorRoot;

@@ -33,6 +33,8 @@ void Play(const Flags& flags) {
   World world({.Seed = flags.Seed, .DataPath = flags.DataFolder});
   SetUpGame({.Desktop = flags.Desktop.value_or(!EventPump::HasTouchScreen()), .ServicesFile = flags.ServicesFile});
   Models::BuildAll();
+  Templates::BuildAll();
+  Scenes::BuildAll();
   Presenter presenter;
   SoundDevice speakers;
   Scenes::Load(flags.Scene);

@@ -20,6 +20,13 @@ void Scenes::Load(std::string_view name) {
   Log::Error("There is no scene named \"{}\"", name);
 }
 
+void Scenes::BuildAll() {
+  for (const auto& [index, scene] : Get()._scenes) {
+    Node trial(scene.Name);
+    scene.Build(trial);
+  }
+}
+
 std::string Scenes::ActiveName() {
   return ActiveIndex() < 0 ? "" : Get()._scenes.at(ActiveIndex()).Name;
 }

@@ -17,6 +17,9 @@ class Scenes : public System {
   static void Load(int index);
   static void Load(std::string_view name);
 
+  /// Wires each scene once, outside the world, so that what one lacks stops the start.
+  static void BuildAll();
+
   /// -1 before the first load.
   static int ActiveIndex() { return Get()._activeIndex; }
   static std::string ActiveName();

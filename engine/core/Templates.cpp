@@ -19,6 +19,10 @@ std::unique_ptr<Node> Templates::Build(const Template& source) {
   return node;
 }
 
+void Templates::BuildAll() {
+  for (const auto& [path, build] : World::Use<Templates>()._builders) Build({path});
+}
+
 Node* Instantiate(const Template& source, Node& parent) {
   std::unique_ptr<Node> copy = Templates::Build(source);
   return copy ? &parent.Adopt(std::move(copy)) : nullptr;

@@ -25,6 +25,8 @@ class Templates : public System {
 
   /// Wires a copy outside the scene, where nothing of it runs; null when there is no such template.
   static std::unique_ptr<Node> Build(const Template& source);
+  /// Wires each template once, so that what one lacks stops the start.
+  static void BuildAll();
 
  private:
   friend struct Template;

@@ -1,6 +1,7 @@
 #include "engine/data/Localization.h"
 
-#include "engine/core/Log.h"
+#include <fmt/format.h>
+
 #include "engine/data/ContentFiles.h"
 
 namespace kelvaro {
@@ -22,14 +23,17 @@ bool Localization::Has(std::string_view key) {
 std::string Localization::Get(std::string_view key) {
   const auto& texts = World::Use<Localization>()._texts;
   if (const auto text = texts.find(key); text != texts.end()) return text->second;
-  Log::Write(Log::Level::Fault, fmt::format("{}: {}: is missing", (ContentFiles::Folder() / "texts").string(), key));
-  return std::string(key);
+  throw DataError(fmt::format("{}: {}: is missing", (ContentFiles::Folder() / "texts").string(), key));
+}
+
+LocalizedText::LocalizedText(std::string key) : Key(std::move(key)) {
+  Get();
 }
 
 LocalizedText LocalizedText::Read(const Json& json) {
-  LocalizedText text{json.As<std::string>()};
-  if (!Localization::Has(text.Key)) json.Fail(fmt::format("there is no text \"{}\"", text.Key));
-  return text;
+  const auto key = json.As<std::string>();
+  if (!Localization::Has(key)) json.Fail(fmt::format("there is no text \"{}\"", key));
+  return {key};
 }
 
 std::string FillText(std::string_view format, const std::vector<std::string>& values) {

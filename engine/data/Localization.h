@@ -17,7 +17,7 @@ class Localization : public System {
   static void Load(std::string_view language);
 
   static bool Has(std::string_view key);
-  /// An unknown key is logged as a fault and stands for itself.
+  /// Throws `DataError` on an unknown key.
   static std::string Get(std::string_view key);
 
  private:
@@ -28,7 +28,9 @@ class Localization : public System {
 struct LocalizedText {
   std::string Key;
 
-  /// Refuses a key that the table lacks.
+  LocalizedText() = default;
+  /// Both refuse a key that the table lacks, so that it is missed when a scene is built and not in play.
+  LocalizedText(std::string key);
   static LocalizedText Read(const Json& json);
   std::string Get() const { return Localization::Get(Key); }
 };

@@ -19,6 +19,10 @@ Bitmap Bitmap::Load(const std::filesystem::path& file) {
   return bitmap;
 }
 
+bool Bitmap::CanLoad(const std::filesystem::path& file) {
+  return stbi_info(file.c_str(), nullptr, nullptr, nullptr) != 0;
+}
+
 void Bitmap::SavePng(const std::filesystem::path& file) const {
   if (!stbi_write_png(file.c_str(), Width, Height, Channels, Pixels.data(), Width * Channels)) {
     throw DataError(file.string() + ": cannot be written");

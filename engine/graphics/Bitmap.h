@@ -15,6 +15,8 @@ struct Bitmap {
 
   /// Both throw `DataError`.
   static Bitmap Load(const std::filesystem::path& file);
+  /// Reads the header alone.
+  static bool CanLoad(const std::filesystem::path& file);
   void SavePng(const std::filesystem::path& file) const;
 };
 

@@ -16,6 +16,7 @@ struct Sprite {
   static Sprite Emoji(const std::string& character) { return {"emoji:" + character}; }
   static Sprite File(const std::string& path) { return {"file:" + path}; }
   static Sprite Shape(const std::string& shape) { return {"shape:" + shape}; }
+  /// Refuses a picture that does not exist.
   static Sprite Read(const Json& json);
 
   explicit operator bool() const { return !Name.empty(); }

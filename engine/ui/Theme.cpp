@@ -26,7 +26,13 @@ Theme::Theme() {
   for (const auto& [name, color] : theme["Colors"].Members()) _colors[name] = ReadColor(color, Color(0));
   for (const auto& [name, size] : theme["Sizes"].Members()) _sizes[name] = size.Between(1.0f, 2000.0f);
   for (const auto& [name, shape] : theme["Shapes"].Members()) _shapes[name] = ReadShape(shape);
-  _inlineSprites = theme["InlineSprites"].As<std::vector<Sprite>>();
+  for (const Json& picture : theme["InlineSprites"].Items()) {
+    // Reading a shape's name asks for the theme, which is not there yet.
+    if (picture.As<std::string>().starts_with("shape:")) picture.Fail("cannot be a shape");
+    _inlineSprites.push_back(picture.As<Sprite>());
+  }
+  // The painter's own, which no scene asks for.
+  for (const char* shape : {"KeyCap", "ScrollBar"}) Lookup(_shapes, "Shapes", shape);
 }
 
 Color Theme::Colour(std::string_view name) {

@@ -2,8 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "engine/graphics/Model.h"
-
 namespace kelvaro {
 
 RecordFields::RecordFields(const Json& record)
@@ -33,20 +31,14 @@ Vec2i RecordFields::Range(std::string_view name, int min) {
 
 LocalizedText RecordFields::Text(std::string_view name, std::string_view suffix) {
   const Json field = (*this)[name];
-  LocalizedText text{field.Or(fmt::format("{}.{}", _title, suffix))};
-  if (!Localization::Has(text.Key)) field.Fail(fmt::format("there is no text \"{}\"", text.Key));
-  return text;
+  const std::string key = field.Or(fmt::format("{}.{}", _title, suffix));
+  if (!Localization::Has(key)) field.Fail(fmt::format("there is no text \"{}\"", key));
+  return {key};
 }
 
 Sprite RecordFields::Picture(std::string_view name, Sprite fallback) {
   const Json field = (*this)[name];
-  Sprite picture = fallback ? field.Or(std::move(fallback)) : field.As<Sprite>();
-  const std::string scheme = Sprite::OfModel("").Name;
-  if (picture.Name.starts_with(scheme)) {
-    const std::string model = picture.Name.substr(scheme.size());
-    if (!Models::Find(model)) field.Fail(fmt::format("there is no model \"{}\"", model));
-  }
-  return picture;
+  return fallback ? field.Or(std::move(fallback)) : field.As<Sprite>();
 }
 
 Template RecordFields::TemplatePath(std::string_view name, std::string fallback) {

@@ -2,6 +2,8 @@
 
 #include <set>
 
+#include "game/Scripts/NPC/Client/ClientCharacter.h"
+
 namespace kelvaro {
 namespace {
 
@@ -49,6 +51,13 @@ void ShopTerms::ReadLists(const Json& file, std::vector<ShopTerms>& shops, std::
   read(file["ShopManagerList"], shops);
   read(file["OtherShopManagerList"], otherShops);
   if (shops.empty()) file["ShopManagerList"].Fail("expected the service area first");
+
+  const std::vector<Json> listed = file["ShopManagerList"].Items();
+  if (!shops.front().IsSigned) listed.front()["IsSigned"].Fail("must be true: the service area has no door to sign at");
+  for (std::size_t i = 1; i < shops.size(); ++i) {
+    if (!ClientCharacter().Names().HasCall(shops[i].FileName))
+      listed[i]["FileName"].Fail("is no shop that customers know");
+  }
 }
 
 void ShopTerms::ApplyTo(ShopManager& shop) const {

@@ -1,9 +1,25 @@
 #include "scenes/store/StoreContent.h"
 
 #include "engine/data/ContentFiles.h"
+#include "game/catalogue/DataObject_Item.h"
 #include "scenes/catalogue/CatalogueLoader.h"
 
 namespace kelvaro {
+namespace {
+
+/// What the shops' terms and the catalogue cannot check while only one of them has been read.
+void CheckOrderTabs(const CatalogueLibrary& catalogue) {
+  for (const auto& [list, shops] : ContentFiles::Read("shops.json").Members()) {
+    for (const Json& shop : shops.Items()) {
+      for (const Json& tab : shop["ItemTypes"].Items()) {
+        const Json kind = tab["ItemTypeScript"];
+        if (catalogue.OfKind<DataObject_Item>(kind.As<std::string>()).empty()) kind.Fail("names nothing to order");
+      }
+    }
+  }
+}
+
+}  // namespace
 
 NewGameState NewGameState::Read(const Json& json) {
   return {json["Gold"].As<int>(),     json["Year"].Between(0, 9999), json["Month"].Between(1, 12),
@@ -20,6 +36,7 @@ StoreContent StoreContent::Load() {
   StoreContent content;
   content.Mall = MallPlan::Load();
   content.Catalogue = LoadCatalogue(static_cast<int>(content.Mall.Shops.size()));
+  CheckOrderTabs(*content.Catalogue);
   content.Sounds = StoreSounds::Load();
   content.NewGame = game["NewGame"].As<NewGameState>();
   content.Versions = game["Versions"].As<float>();

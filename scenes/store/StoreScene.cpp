@@ -23,6 +23,11 @@ namespace {
 
 constexpr const char* GraphPatch = "Navigation/GraphPatch";
 
+/// The menu has done this already, unless the program was started straight in the store.
+class AdvertisementStarter : public Component {
+  void OnCreate() override { ADManager::instance->OpenStart(); }
+};
+
 void BuildGraphPatch(Node& node) {
   node.Layer = Layers::Marker;
   node.Add<UpdateGraph>()._BoxCollider = node.Add<BoxCollider>();
@@ -63,9 +68,7 @@ void BuildStore(Node& scene, const StoreContent& content) {
   BuildStoreInterface(scene, content.Settings);
   BuildTablet(scene, game);
   game._TutorialUI = BuildTutorial(scene, content.Tutorial);
-
-  // The menu has done this already, unless the program was started straight in the store.
-  ADManager::instance->OpenStart();
+  scene.Add<AdvertisementStarter>();
 }
 
 }  // namespace

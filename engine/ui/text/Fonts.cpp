@@ -99,7 +99,11 @@ float Fonts::Advance(char32_t character, bool bold) {
 }
 
 bool Fonts::IsEmoji(char32_t character) const {
-  return FT_Get_Char_Index(_faces->Regular, character) == 0 && FT_Get_Char_Index(_faces->Emoji, character) != 0;
+  return FT_Get_Char_Index(_faces->Regular, character) == 0 && HasEmoji(character);
+}
+
+bool Fonts::HasEmoji(char32_t character) const {
+  return FT_Get_Char_Index(_faces->Emoji, character) != 0;
 }
 
 GlyphPicture Fonts::Draw(char32_t character, const GlyphStyle& style) {

@@ -35,6 +35,7 @@ class Fonts : public System {
   float Advance(char32_t character, bool bold);
   /// Whether the character has to be drawn with `Emoji`.
   bool IsEmoji(char32_t character) const;
+  bool HasEmoji(char32_t character) const;
 
   GlyphPicture Draw(char32_t character, const GlyphStyle& style);
   /// In colour, at the one size that the font has; empty if the font lacks it.

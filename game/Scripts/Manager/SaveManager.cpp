@@ -60,7 +60,8 @@ void Recreate(std::string_view key, Tolvo::SaveObject record, Node& root, Record
   std::unique_ptr<Node> node = Templates::Build({"Prefabs/" + record.ResourceName});
   const Handle<SaveObjectClass> object = node ? node->Get<SaveObjectClass>() : nullptr;
   if (!object) return Report(key, record, "is unknown; passed over");
-  if (object->IsFixed() && !TakeFixedPlace(record, vacant)) return Report(key, record, "has no place here; passed over");
+  if (object->IsFixed() && !TakeFixedPlace(record, vacant))
+    return Report(key, record, "has no place here; passed over");
 
   node->SetLocalPosition(record.PesourceLocation);
   node->SetLocalRotation(record.PesourceRotation);

@@ -38,7 +38,9 @@ class AbuseTest : public StoreTest {
   static constexpr bool IsSanitized = false;
 #endif
 
-  static std::uint64_t ChosenSeed() { return std::getenv(SeedVariable) ? std::stoull(std::getenv(SeedVariable)) : 1; }
+  static std::uint64_t ChosenSeed() {
+    return std::getenv(SeedVariable) ? std::stoull(std::getenv(SeedVariable)) : 1;
+  }
 };
 
 }  // namespace kelvaro

@@ -23,7 +23,9 @@ class DamagedSaveTest : public AbuseTest {
                        resource, place, ToJson(info));
   }
 
-  static std::string At(Vec3 place) { return fmt::format(R"({{"x": {}, "y": {}, "z": {}}})", place.x, place.y, place.z); }
+  static std::string At(Vec3 place) {
+    return fmt::format(R"({{"x": {}, "y": {}, "z": {}}})", place.x, place.y, place.z);
+  }
 
   static std::multiset<std::string> FixedObjects() {
     std::multiset<std::string> fixed;
@@ -55,8 +57,8 @@ TEST_F(DamagedSaveTest, WhatCannotBeBoughtAgainStaysInItsPlaceWithTheStateThatCa
 TEST_F(DamagedSaveTest, WhatWasPaidForAndStandsNowhereComesBackInBoxesAndLitterGoes) {
   const std::string stock = R"([{"ItemName": "沐浴露", "Capacity": {"x": 3}}])";
   OpenStore(fmt::format(R"({{"SupermarketSaveObject": [{}], "MainSaveObject": [{}, {}, {}]}})",
-                        Record("Facility/超市小型货架", At({400, 0, 0}), stock), Record("Facility/长椅", At({3, 0, -6})),
-                        Record("PackageBox", "7", "洗发水/5/True"),
+                        Record("Facility/超市小型货架", At({400, 0, 0}), stock),
+                        Record("Facility/长椅", At({3, 0, -6})), Record("PackageBox", "7", "洗发水/5/True"),
                         Record("Can", At({400, 0, 0}), "9")));
   Play(5);
   std::map<std::string, int> boxed;

@@ -8,9 +8,10 @@ namespace kelvaro {
 namespace {
 
 constexpr std::size_t KeyRarity = 12;
-constexpr std::array Numbers{"0",    "-1",    "1",     "7",     "-9.5",       "40",          "499",
+constexpr std::array Numbers{"0",     "-1",   "1",     "7",     "-9.5",       "40",          "499",
                              "1e-40", "3e38", "-3e38", "1e300", "2147483647", "-2147483648", "9223372036854775807"};
-constexpr std::array Strangers{"null", "true", "false", "3", "0.5", R"("")", R"("/&<sprite=9>{0}\n")", "[]", "[[]]", "{}"};
+constexpr std::array Strangers{"null", "true", "false", "3", "0.5", R"("")", R"("/&<sprite=9>{0}\n")",
+                               "[]",   "[[]]", "{}"};
 
 std::optional<Json> AsDocument(const Json& value) {
   const std::string text = value.Try<std::string>().value_or("");

@@ -40,10 +40,10 @@ void LeaderboardPage::Show(const Board& chosen) {
   }
 
   const auto own = std::ranges::find(standings, _player, &StoreLedger::Standing::Player);
-  OwnStanding->Text = own == standings.end()
-                          ? Localization::Get("Leaderboard.Unranked")
-                          : FillText(Localization::Get("Leaderboard.Own"),
-                                     {std::to_string(own - standings.begin() + 1), scoreText(own->Score)});
+  OwnStanding->Text =
+      own == standings.end()
+          ? Unranked.Get()
+          : FillText(OwnFormat.Get(), {std::to_string(own - standings.begin() + 1), scoreText(own->Score)});
 }
 
 }  // namespace kelvaro

@@ -36,6 +36,8 @@ class LeaderboardPage : public Component {
   std::vector<Row> Rows;
   /// The player's own place, which may be below the top ones.
   Handle<Label> OwnStanding;
+  LocalizedText OwnFormat;
+  LocalizedText Unranked;
 
   const Board* Find(std::string_view id) const;
   /// Shows the scores as they stand now. An unknown board opens nothing.

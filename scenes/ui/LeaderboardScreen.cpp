@@ -51,6 +51,8 @@ LeaderboardPage& BuildLeaderboardPage(Node& parent, const LeaderboardIds& ids) {
   page.Screen = screen;
   page.CloseButton = CloseButton(panel).At(Anchor::TopRight, Vec2(-24));
   page.OwnStanding = Text(panel, "").Bold().AlongBottom(70, {56, 0, 56, 46});
+  page.OwnFormat = {"Leaderboard.Own"};
+  page.Unranked = {"Leaderboard.Unranked"};
   page.Boards.push_back(BuildTab(tabs, ids.DailyProfit, "DailyProfit", "💰"));
   page.Boards.emplace_back(BuildTab(tabs, ids.PackageBoxes, "PackageBoxes", "📦")).AddsUp = true;
   page.Boards.emplace_back(BuildTab(tabs, ids.Litter, "Litter", "🧹")).AddsUp = true;

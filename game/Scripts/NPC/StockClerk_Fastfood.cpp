@@ -8,10 +8,6 @@
 namespace kelvaro {
 namespace {
 
-constexpr int GrillRefillCost = 150;
-constexpr int FryerRefillCost = 120;
-constexpr int DispenserRefillCost = 100;
-
 template <class Machine>
 Stand StandAt(const Machine& machine) {
   return Stand::At(machine.InteractivePoint->Position());

@@ -13,6 +13,10 @@ class PickupCounter;
 class StockClerk_Fastfood : public ShopClerk {
  public:
   static constexpr int ShopIndex = 5;
+  /// What a refill costs, however many portions the machine holds.
+  static constexpr int GrillRefillCost = 150;
+  static constexpr int FryerRefillCost = 120;
+  static constexpr int DispenserRefillCost = 100;
 
   Handle<ShopManager> Fastfood;
   /// The tray, shown during a meal run, and the drink, the chips and the burger on it.

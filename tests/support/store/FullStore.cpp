@@ -25,8 +25,13 @@ constexpr float StandingHeight = 0.01f;
 /// For the shutters to rise and the path graph to follow.
 constexpr int SettlingFrames = 70;
 
-std::filesystem::path Folder() {
-  return ContentFiles::ProgramFolder() / "saves";
+Json Layout() {
+  return Json::ReadFile(Folder() / "full-store-layout.json");
+}
+
+Spot ReadSpot(const Json& field, const ShopManager& shop) {
+  const auto place = field.As<Vec3>();
+  return {shop.GetNode().ToWorld({place.x, StandingHeight, place.y}), YawOf(shop.GetNode().Forward()) + place.z};
 }
 
 void OpenEverything() {
@@ -39,19 +44,12 @@ void OpenEverything() {
   for (const auto* kind : GameManager::Instance->data->All<CharacterItem>()) kinds.push_back(kind->Title);
 }
 
-void Stand(const std::string& title, const ShopManager& shop, const Json& spot) {
+void Stand(const std::string& title, const ShopManager& shop, const Json& field) {
   const auto* item = GameManager::TryGetDataObject_Item(title);
-  if (!item) spot.Fail("is for something that the catalogue lacks");
-  const auto place = spot.As<Vec3>();
-  const Vec3 position = shop.GetNode().ToWorld({place.x, StandingHeight, place.y});
-  const Quat rotation = shop.GetNode().Rotation() * Yaw(place.z);
-
-  const Bounds& footprint = FindFacilityShape(title)->Footprint;
-  const TurnedBox room{position + rotation * footprint.Center(), footprint.Size() / 2.0f, rotation};
-  if (!Physics::OverlapBox(room, Layers::BlocksPlacing).empty()) {
-    Log::Warning("{}: a player could not place {} at {}", shop.FileName, title, spot.Dump());
-  }
-  Instantiate<SaveObjectClass>(item->Prefab, *shop.SaveObjectRoot, position, rotation)->Initialize();
+  if (!item) field.Fail("is for something that the catalogue lacks");
+  const Spot spot = ReadSpot(field, shop);
+  if (!Fits(title, spot)) Log::Warning("{}: a player could not place {} at {}", shop.FileName, title, field.Dump());
+  Instantiate<SaveObjectClass>(item->Prefab, *shop.SaveObjectRoot, spot.Position, Yaw(spot.Yaw))->Initialize();
 }
 
 /// Deals the goods that fit over the bare slots, one kind after another.
@@ -81,13 +79,31 @@ void TendShop(const Node& root) {
 
 }  // namespace
 
+std::filesystem::path Folder() {
+  return ContentFiles::ProgramFolder() / "saves";
+}
+
+std::vector<Spot> SpotsFor(const std::string& title, const ShopManager& shop) {
+  const Json layout = Layout();
+  std::vector<Spot> spots;
+  for (const Json& field : layout[shop.FileName][title].Items()) spots.push_back(ReadSpot(field, shop));
+  return spots;
+}
+
+bool Fits(const std::string& title, const Spot& spot) {
+  const Bounds& footprint = FindFacilityShape(title)->Footprint;
+  const Quat rotation = Yaw(spot.Yaw);
+  const TurnedBox room{spot.Position + rotation * footprint.Center(), footprint.Size() / 2.0f, rotation};
+  return Physics::OverlapBox(room, Layers::BlocksPlacing).empty();
+}
+
 std::filesystem::path SaveFile() {
   return Folder() / "full-store.es3";
 }
 
 void Build() {
   OpenEverything();
-  const Json layout = Json::ReadFile(Folder() / "full-store-layout.json");
+  const Json layout = Layout();
   for (const auto& shop : GameManager::Instance->AllShops()) {
     for (const auto& [title, spots] : layout[shop->FileName].Members()) {
       for (const Json& spot : spots.Items()) Stand(title, *shop, spot);

@@ -3,7 +3,21 @@
 
 #include <filesystem>
 
+#include "game/Scripts/Shop/ShopManager.h"
+
 namespace kelvaro::FullStore {
+
+/// In the world's space.
+struct Spot {
+  Vec3 Position;
+  float Yaw = 0;
+};
+
+std::filesystem::path Folder();
+/// Where the layout has facilities of that title in `shop`.
+std::vector<Spot> SpotsFor(const std::string& title, const ShopManager& shop);
+/// Whether nothing there would stop a player from placing it.
+bool Fits(const std::string& title, const Spot& spot);
 
 /// A save of such a store, fully staffed and with about 100 customers.
 std::filesystem::path SaveFile();

@@ -13,7 +13,7 @@ using KitchenTest = FacilityTest;
 using testing::ElementsAre;
 
 TEST_F(KitchenTest, APortionCooksForTenStepsOfPlayAndThenLooksDone) {
-  auto& fryer = Restore<Chips>("薯条机", "[10,-1,3,-1,-1,-1,-1,-1]");
+  auto& fryer = Restore<Chips>("薯条机", CookerInfo("薯条机", {10, -1, 3}));
   const auto look = [&](std::size_t slot) { return fryer.FoodMeshRenderers[slot]->Materials[0]; };
   EXPECT_EQ(look(0), fryer.FinishedFoodMaterial);
   EXPECT_FALSE(fryer.FoodMeshRenderers[1]->ActiveSelf());
@@ -23,14 +23,14 @@ TEST_F(KitchenTest, APortionCooksForTenStepsOfPlayAndThenLooksDone) {
   Play(3);
   Time::SetScale(1);
   Play(9.5f);
-  EXPECT_THAT(fryer.FoodProgress, ElementsAre(10, 9, 10, -1, -1, -1, -1, -1));
+  EXPECT_EQ(InfoOf(fryer), CookerInfo("薯条机", {10, 9, 10}));
   EXPECT_EQ(look(1), fryer.FoodMaterial);
   Play(3);
-  EXPECT_THAT(fryer.FoodProgress, ElementsAre(10, 10, 10, -1, -1, -1, -1, -1));
+  EXPECT_EQ(InfoOf(fryer), CookerInfo("薯条机", {10, 10, 10}));
   EXPECT_EQ(look(1), fryer.FinishedFoodMaterial);
 
   fryer.AddAllFood();
-  EXPECT_THAT(fryer.FoodProgress, ElementsAre(10, 10, 10, 0, 0, 0, 0, 0));
+  EXPECT_EQ(InfoOf(fryer), CookerInfo("薯条机", {10, 10, 10}, 0));
 }
 
 TEST_F(KitchenTest, EachCupShowsItsOwnLevelAndServesTenDrinks) {

@@ -18,7 +18,7 @@ class SavedStateTest : public FacilityTest {
 
 TEST_F(SavedStateTest, EveryStateComesBackWordForWord) {
   const std::pair<std::string, std::string> cases[] = {
-      {"超市小型货架", ShelfInfo({3, 0})}, {"汉堡机", "[10,-1,3,-1,-1,0,-1,7]"},
+      {"超市小型货架", ShelfInfo({3, 0})}, {"汉堡机", CookerInfo("汉堡机", {10, -1, 3, -1, -1, 0}, 7)},
       {"饮料机", "[1.0,0.5,0.0]"},         {"取餐台", R"({"food_1Activate":true,"food_2Activate":false})"},
       {"甜品圆桌", "[false,true]"},        {"ChangingRoom", "True"},
   };
@@ -40,9 +40,10 @@ TEST_F(SavedStateTest, ADamagedStateKeepsWhatCanBeReadAndLogsOneLine) {
        ShelfInfo({2})},
       {"超市小型货架", R"([{"ItemName":"汉堡物料","Capacity":{"x":1}},{"ItemName":"?","Capacity":{"x":1}}])",
        ShelfInfo({})},
-      {"薯条机", "", "[-1,-1,-1,-1,-1,-1,-1,-1]"},
-      {"薯条机", "[4]", "[4,-1,-1,-1,-1,-1,-1,-1]"},
-      {"薯条机", R"([-7,"x",10,1e30,-1,-1,-1,-1,5])", "[-1,-1,10,-1,-1,-1,-1,-1]"},
+      {"薯条机", "", CookerInfo("薯条机", {})},
+      {"薯条机", "[4]", CookerInfo("薯条机", {4})},
+      {"薯条机", R"([-7,"x",10,1e30])", CookerInfo("薯条机", {-1, -1, 10})},
+      {"薯条机", ToJson(std::vector(99, 5)), CookerInfo("薯条机", {}, 5)},
       {"饮料机", "[0.5,9,-1,1,1]", "[0.5,0.0,0.0]"},
       {"饮料机", "{}", "[0.0,0.0,0.0]"},
       {"取餐台", "meals", R"({"food_1Activate":false,"food_2Activate":false})"},

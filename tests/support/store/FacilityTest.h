@@ -1,6 +1,7 @@
 // The fixture of tests on single facilities: real templates in an open store, out of everybody's way.
 #pragma once
 
+#include "game/Scripts/SaveObjectClass/Cooker.h"
 #include "game/Scripts/NPC/Client/ClientCharacter.h"
 #include "game/Scripts/SaveObjectClass/Reservations.h"
 #include "tests/support/store/StoreTest.h"
@@ -9,6 +10,12 @@ namespace kelvaro {
 
 class FacilityTest : public StoreTest {
  protected:
+  /// The saved text of the grill or fryer `title`: these steps in its first slots, and `rest` in all the others.
+  std::string CookerInfo(const std::string& title, std::vector<int> steps, int rest = Cooker::EmptySlot) {
+    steps.resize(std::max(steps.size(), Put<Cooker>(title).FoodProgress.size()), rest);
+    return ToJson(steps);
+  }
+
   /// High above the mall, and in no shop, so that no customer or clerk finds what stands there.
   static inline const Vec3 Nowhere{0, 100, 0};
 

@@ -77,6 +77,7 @@ TEST_P(LongStaffedMall, EveryShopPaysItsRentAndItsClerk) {
   OpenStore();
   FullStore::Build();
   Game().IsGamePlay = false;
+  Game().Gold = 1'000'000;
   std::map<std::string, int> wages;
   for (const auto& shop : Game().ShopManagerList) {
     auto* station = shop->SaveObjectRoot->Find<StockClerkClass>();
@@ -94,7 +95,6 @@ TEST_P(LongStaffedMall, EveryShopPaysItsRentAndItsClerk) {
   ShopMargins margins = Sales.Take();
   for (const auto& shop : Game().ShopManagerList | std::views::drop(1)) {
     const std::string& name = shop->FileName;
-    fmt::print("{} {} - {} - {}\n", name, 3 * margins[name], shop->RentCost, wages[name]); // TEMP
     EXPECT_GT(3 * margins[name], shop->RentCost + wages[name]) << name;
   }
 }

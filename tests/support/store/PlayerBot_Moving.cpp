@@ -151,7 +151,10 @@ bool PlayerBot::AimAt(Handle<Node> thing, const std::vector<Vec3>& points, Layer
   };
   const auto aimFromHere = [&](float length) {
     const auto point = seenFrom(Feet(), length);
-    return point != points.end() && LookAt(*point);
+    if (point == points.end() || !LookAt(*point)) return false;
+    // A line of sight that grazes something else may be lost in the last fraction of a degree.
+    const auto hit = Physics::Raycast(Hands().Position(), Hands().GetNode().Forward(), reach, layers);
+    return hit && &hit->Collider->GetNode() == thing;
   };
 
   if (aimFromHere(reach * SafeReach)) return true;

@@ -19,7 +19,8 @@ constexpr int DrinksPerCup = 10;
 /// At the prices that a clerk pays, which are the higher ones.
 int MealMargin(const Node& kitchen) {
   const auto share = [](int cost, const auto& portions) { return cost / static_cast<int>(portions.size()); };
-  return PickupCounter::MealPrice - share(StockClerk_Fastfood::GrillRefillCost, kitchen.Find<Hamburger>()->FoodProgress) -
+  return PickupCounter::MealPrice -
+         share(StockClerk_Fastfood::GrillRefillCost, kitchen.Find<Hamburger>()->FoodProgress) -
          share(StockClerk_Fastfood::FryerRefillCost, kitchen.Find<Chips>()->FoodProgress) -
          share(StockClerk_Fastfood::DispenserRefillCost / DrinksPerCup, kitchen.Find<Beverage>()->BeverageProgress);
 }
@@ -45,7 +46,8 @@ void SalesWatch::LookAt(const ShopManager& shop) {
         Count(shop, *slot, slot->Capacity.x, [&] { return GameManager::Find<GoodsItem>(slot->ItemName)->Profit; });
       }
     } else if (const auto* counter = fixture->Get<PickupCounter>()) {
-      Count(shop, *counter, counter->HasMeal(0) + counter->HasMeal(1), [&] { return MealMargin(*shop.SaveObjectRoot); });
+      Count(shop, *counter, counter->HasMeal(0) + counter->HasMeal(1),
+            [&] { return MealMargin(*shop.SaveObjectRoot); });
     } else if (const auto* machine = fixture->Get<PlayStation>()) {
       const bool inPlay = machine->Client && machine->Client->LastCoroutine == "WaitGameRoom_PlayStation";
       Count(shop, *machine, inPlay, [&] { return MeanFee(*machine); });

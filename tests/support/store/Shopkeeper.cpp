@@ -103,7 +103,8 @@ int Shopkeeper::Overheads() {
   int overheads = 0;
   for (const auto& shop : GameManager::Instance->ShopManagerList) {
     if (shop->IsSigned) overheads += shop->RentCost;
-    if (IsStaffed(*shop)) overheads += GameManager::TryGetStockClerk_CharacterItem(StationOf(*shop)->StockClerkName)->Gold;
+    if (IsStaffed(*shop))
+      overheads += GameManager::TryGetStockClerk_CharacterItem(StationOf(*shop)->StockClerkName)->Gold;
   }
   return overheads;
 }

@@ -79,7 +79,6 @@ class Shopkeeper {
   bool PickUpLitter();
   bool ClearTable();
   bool OrderGoods();
-  bool PlaceFacility(const DataObject_Item& facility);
   static std::vector<Handle<ShelfPoint>> SlotsToStock(const ShopManager& shop);
   static Handle<ShelfPoint> SlotFor(const GoodsItem& goods);
   Items ShoppingList(const ShopManager& shop);

@@ -34,14 +34,17 @@ const ShopManager& ShopOf(const DataObject_Item& item) {
   return *GameManager::Instance->ShopManagerList.at(item.ShopIndex);
 }
 
-/// A facility is placed on the grid: in the cell of `spot` or, where that is blocked, in one next to it.
-std::optional<Vec3> FreeCellAt(const std::string& title, const FullStore::Spot& spot) {
+/// Each shop is furnished as the full store is, one spot after another. A facility is placed on the grid: in the
+/// cell of its spot or, where that is blocked, in one next to it.
+std::optional<FullStore::Spot> FreeSpotFor(const DataObject_Item& facility) {
   const Grid& grid = *GameManager::Instance->_Grid;
-  for (const float x : {0.0f, -1.0f, 1.0f}) {
-    for (const float z : {0.0f, -1.0f, 1.0f}) {
-      Vec3 cell = grid.CellCenter(grid.WorldToCell(spot.Position + Vec3(x, 0, z) * grid.CellSize));
-      cell.y = spot.Position.y;
-      if (FullStore::Fits(title, {cell, spot.Yaw})) return cell;
+  for (const auto& [position, yaw] : FullStore::SpotsFor(facility.Title, ShopOf(facility))) {
+    for (const float x : {0.0f, -1.0f, 1.0f}) {
+      for (const float z : {0.0f, -1.0f, 1.0f}) {
+        const Vec3 cell = grid.CellCenter(grid.WorldToCell(position + Vec3(x, 0, z) * grid.CellSize));
+        const FullStore::Spot spot{{cell.x, position.y, cell.z}, yaw};
+        if (FullStore::Fits(facility.Title, spot)) return spot;
+      }
     }
   }
   return std::nullopt;
@@ -69,9 +72,10 @@ bool Shopkeeper::UseHeldBox() {
 
   if (!item) {
     Did(_bot.ThrowAway(), "throw a box away");
-  } else if (!goods) {
-    if (!Did(PlaceFacility(*item), "place " + title)) _bot.PutDown();
-  } else if (const Handle<ShelfPoint> slot = SlotFor(*goods)) {
+  } else if (const auto spot = goods ? std::nullopt : FreeSpotFor(*item)) {
+    // Litter may fall on the spot while it walks there.
+    Did(_bot.PlaceAt(spot->Position, spot->Yaw) || !FullStore::Fits(title, *spot), "place " + title);
+  } else if (const Handle<ShelfPoint> slot = goods ? SlotFor(*goods) : Handle<ShelfPoint>()) {
     const int units = _bot.Stock(slot);
     _bot.WaitUntil(IsMidnight, static_cast<float>(units) * SecondsPerUnit);
     Did(units > 0, "stock " + title);
@@ -81,20 +85,12 @@ bool Shopkeeper::UseHeldBox() {
   return true;
 }
 
-/// It furnishes each shop as the full store is furnished, one spot after another.
-bool Shopkeeper::PlaceFacility(const DataObject_Item& facility) {
-  for (const FullStore::Spot& spot : FullStore::SpotsFor(facility.Title, ShopOf(facility))) {
-    const std::optional<Vec3> cell = FreeCellAt(facility.Title, spot);
-    if (cell && _bot.PlaceAt(*cell, spot.Yaw)) return true;
-  }
-  return false;
-}
-
 bool Shopkeeper::FetchBox() {
   auto boxes = Boxes();
   std::erase_if(boxes, [](const Handle<PackageBox>& box) {
-    const auto* goods = GameManager::Find<GoodsItem>(box->PackageName);
-    return goods && !SlotFor(*goods);
+    const DataObject_Item* item = GameManager::TryGetDataObject_Item(box->PackageName);
+    const auto* goods = dynamic_cast<const GoodsItem*>(item);
+    return goods ? !SlotFor(*goods) : item && !FreeSpotFor(*item);
   });
   const Handle<PackageBox> box = Nearest(boxes);
   if (box) Did(_bot.Fetch(box), "fetch " + box->PackageName);
@@ -117,7 +113,8 @@ bool Shopkeeper::ClearTable() {
   std::vector<Handle<DiningTable>> dirty;
   for (const auto& shop : GameManager::Instance->ShopManagerList) {
     if (IsStaffed(*shop)) continue;
-    std::ranges::copy_if(PlacedUnder<DiningTable>(*shop->SaveObjectRoot), std::back_inserter(dirty), &DiningTable::IsDirty);
+    std::ranges::copy_if(PlacedUnder<DiningTable>(*shop->SaveObjectRoot), std::back_inserter(dirty),
+                         &DiningTable::IsDirty);
   }
   const Handle<DiningTable> table = Nearest(dirty);
   return table && Did(_bot.Use(table->GetNode(), 1), "clear a table");

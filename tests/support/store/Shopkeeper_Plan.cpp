@@ -43,7 +43,9 @@ Shopkeeper::Stage Shopkeeper::ReadStage(const Json& fields) {
   fields.AllowOnly({"Name", "Shop", "Campaign", "Lease", "Buy", "Hire", "Escalator"});
   Stage stage{fields["Name"].As<std::string>(), {}};
   ShopManager& shop = ReadShop(fields["Shop"]);
-  const auto add = [&](int price, std::function<bool()> attempt) { stage.Goals.push_back({price, std::move(attempt)}); };
+  const auto add = [&](int price, std::function<bool()> attempt) {
+    stage.Goals.push_back({price, std::move(attempt)});
+  };
 
   if (fields["Campaign"]) {
     const auto& campaign = ReadRecord<PublicityItem>(fields["Campaign"]);

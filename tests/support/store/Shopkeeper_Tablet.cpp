@@ -75,7 +75,8 @@ bool Shopkeeper::Hire(StockClerkClass& station, std::size_t grade) {
 }
 
 bool Shopkeeper::Advertise(const std::string& campaign) {
-  const bool bought = OpenApp("Publicity") && TapOnTablet(BuyButtonOf(Pad()._PublicityFrame->PublicityFrames, campaign));
+  const bool bought =
+      OpenApp("Publicity") && TapOnTablet(BuyButtonOf(Pad()._PublicityFrame->PublicityFrames, campaign));
   CloseTablet();
   return Did(bought, "buy " + campaign);
 }

@@ -117,6 +117,16 @@ void InterfaceRenderer::Draw(CanvasLayer layer) {
   glBindVertexArray(0);
 }
 
+DrawCounts InterfaceRenderer::Counts() const {
+  DrawCounts counts;
+  for (const auto layer : {CanvasLayer::World, CanvasLayer::ThroughWalls, CanvasLayer::Hand, CanvasLayer::Screen}) {
+    const std::size_t quads = _painter.Vertices(layer).size() / 4;
+    counts.DrawCalls += quads > 0 ? 1 : 0;
+    counts.Triangles += 2 * quads;
+  }
+  return counts;
+}
+
 void InterfaceRenderer::UpdateAtlas() {
   Atlas& sheet = _painter.Sheet();
   glBindTexture(GL_TEXTURE_2D, _atlas);

@@ -21,6 +21,7 @@ class InterfaceRenderer {
   void Prepare(const View& view);
   /// Into the framebuffer and viewport in use. The world and the hand are tested against its depth.
   void Draw(CanvasLayer layer);
+  DrawCounts Counts() const;
 
  private:
   void UpdateAtlas();

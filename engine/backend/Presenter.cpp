@@ -7,15 +7,25 @@ namespace kelvaro {
 Presenter::Presenter() : _look(Look::Load()), _culler(_look), _list(_look), _models(_look) {}
 
 void Presenter::Draw(Vec2i size) {
-  const View view = Camera::Main ? View::Through(*Camera::Main, size) : View{.Size = size};
-  _culler.Collect(view, _list);
-  _interface.Prepare(view);
+  Compose(size);
   _models.PaintWorld(_list, _look.Sky);
   _interface.Draw(CanvasLayer::World);
   _interface.Draw(CanvasLayer::ThroughWalls);
   _models.PaintHand(_list);
   _interface.Draw(CanvasLayer::Hand);
   _interface.Draw(CanvasLayer::Screen);
+}
+
+void Presenter::Compose(Vec2i size) {
+  const View view = Camera::Main ? View::Through(*Camera::Main, size) : View{.Size = size};
+  _culler.Collect(view, _list);
+  _interface.Prepare(view);
+}
+
+DrawCounts Presenter::Counts() const {
+  const DrawCounts models = _list.Counts();
+  const DrawCounts canvases = _interface.Counts();
+  return {models.DrawCalls + canvases.DrawCalls, models.Triangles + canvases.Triangles};
 }
 
 }  // namespace kelvaro

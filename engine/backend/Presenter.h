@@ -13,8 +13,10 @@ class Presenter {
 
   /// Into the framebuffer in use, through the main camera.
   void Draw(Vec2i size);
-  /// Of the models in the last frame.
-  DrawCounts Counts() const { return _list.Counts(); }
+  /// The first half of `Draw`: works out what the frame holds.
+  void Compose(Vec2i size);
+  /// Of the frame composed last, models and interface together.
+  DrawCounts Counts() const;
 
  private:
   Look _look;

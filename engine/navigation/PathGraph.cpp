@@ -14,6 +14,10 @@ void PathGraph::UpdateGraph(const Bounds& bounds) {
   if (_mesh) _mesh->MarkDirty(bounds);
 }
 
+void PathGraph::ApplyUpdates() {
+  if (_mesh) _mesh->RebuildDirty();
+}
+
 std::vector<Vec3> PathGraph::FindPath(Vec3 from, Vec3 to) const {
   if (!_mesh || _mesh->GetIslands().Empty()) return {to};
   navigation::Route route;
@@ -24,10 +28,6 @@ std::vector<Vec3> PathGraph::FindPath(Vec3 from, Vec3 to) const {
 
 void PathGraph::OnStart() {
   Scan();
-}
-
-void PathGraph::FixedUpdate() {
-  if (_mesh) _mesh->RebuildDirty();
 }
 
 }  // namespace kelvaro

@@ -29,6 +29,8 @@ class PathGraph : public Component {
   void Scan();
   /// Queues a rebuild of `bounds` from the colliders that are there when it is applied, by the next physics step.
   void UpdateGraph(const Bounds& bounds);
+  /// Makes the queued rebuilds now.
+  void ApplyUpdates();
 
   /// Points along the walk from `from` to as near `to` as can be, ending there. Without a graph, just `to`.
   std::vector<Vec3> FindPath(Vec3 from, Vec3 to) const;
@@ -39,7 +41,7 @@ class PathGraph : public Component {
  private:
   void OnCreate() override { Active = this; }
   void OnStart() override;
-  void FixedUpdate() override;
+  void FixedUpdate() override { ApplyUpdates(); }
 
   std::shared_ptr<navigation::NavMesh> _mesh;
 };

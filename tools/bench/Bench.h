@@ -1,4 +1,4 @@
-// What the benchmark's groups of figures share. Each group is one file, and is listed in Main.cpp.
+// The benchmark's two groups of figures, and the clock and statistics that they share.
 #pragma once
 
 #include <functional>
@@ -21,10 +21,7 @@ inline double Median(const std::vector<double>& samples) {
   return Percentile(samples, 50);
 }
 
-void GraphFigures();
-void CrowdFigures();
-void StoreFigures();
-void PoseFigures();
+void SimulationFigures();
 void DrawingFigures();
 
 }  // namespace kelvaro::bench

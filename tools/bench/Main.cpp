@@ -1,38 +1,49 @@
-// Prints the game's speed, one `name value` row per figure. Name groups on the command line to run only those.
-#include <algorithm>
-#include <array>
+// Prints the game's speed, one `name value` row per figure.
+#include <fmt/format.h>
 
 #include "engine/core/Log.h"
 #include "tools/bench/Bench.h"
 
 namespace {
 
-using namespace kelvaro::bench;
+constexpr std::string_view Help = R"(Usage: bench [simulation | drawing]
 
-struct Group {
-  std::string_view Name;
-  void (*Run)();
-};
+Measures the store, fully built and staffed, with 100 and with 999 customers. It needs no display.
 
-constexpr std::array Groups{
-    Group{"graph", GraphFigures}, Group{"crowd", CrowdFigures},     Group{"store", StoreFigures},
-    Group{"pose", PoseFigures},   Group{"drawing", DrawingFigures},
-};
+simulation: every time is processor time of the main thread, which other programs add little to.
+  frame_p99_ms_N       a 90 Hz frame without drawing, autosaves and traffic ticks among them: 99th percentile
+  autosave_ms_N        one autosave: median
+  graph_scan_ms        building the whole path graph: median
+  graph_patch_ms       patching it under one 2 x 2 m object: 90th percentile
+  crowd_ratio_999      a second of the whole game over a second of bare DetourCrowd on the same graph
+  growth_999_over_100  the cost per customer at 999 over that at 100
+  load_ms_999          from the built scene to the start of play: reading the save, placing it, scanning the graph
+  rss_mb_999           the process's peak memory, before anything has been drawn
+
+drawing: 1280 x 720 with 100 customers, the interface included.
+  software_fps         the player's first view on Mesa's software rasteriser, simulation included. By the clock
+                       on the wall, so it needs an idle machine
+  draw_calls           the most in any view, from places 2 m apart all over the floor, eight headings at each
+  triangles            the same
+)";
 
 }  // namespace
 
 int main(int argc, char** argv) {
   using namespace kelvaro;
-  Log::PrintFrom(Log::Level::Warning);
-
-  const std::vector<std::string_view> names(argv + 1, argv + argc);
-  for (const std::string_view name : names) {
-    if (std::ranges::count(Groups, name, &Group::Name) == 0) {
-      Log::Error("there is no group of figures named \"{}\"", name);
-      return 1;
-    }
+  const std::string_view group = argc > 1 ? argv[1] : "";
+  if (argc > 2 || (argc == 2 && group != "simulation" && group != "drawing")) {
+    fmt::print(group == "--help" ? stdout : stderr, "{}", Help);
+    return group == "--help" ? 0 : 1;
   }
-  for (const Group& group : Groups) {
-    if (names.empty() || std::ranges::count(names, group.Name) > 0) group.Run();
+  Log::PrintFrom(Log::Level::Warning);
+  try {
+    // In this order, or the rasteriser's memory would count as the game's.
+    if (group != "drawing") bench::SimulationFigures();
+    if (group != "simulation") bench::DrawingFigures();
+    return 0;
+  } catch (const std::exception& failure) {
+    fmt::print(stderr, "bench: {}\n", failure.what());
+    return 1;
   }
 }

@@ -1,0 +1,89 @@
+#include "tools/bench/BusyStore.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "engine/core/Scenes.h"
+#include "engine/data/SaveStore.h"
+#include "game/SceneIndex.h"
+#include "game/Scripts/Manager/ClientManager.h"
+#include "game/Scripts/Manager/GameManager.h"
+#include "game/Scripts/NPC/Client/ClientCharacter.h"
+#include "scenes/Setup.h"
+#include "tests/support/store/FullStore.h"
+#include "tools/bench/Bench.h"
+
+namespace kelvaro::bench {
+namespace {
+
+constexpr float FrameSeconds = 1.0f / BusyStore::FramesPerSecond;
+constexpr int LongestOpening = 5 * BusyStore::FramesPerSecond;
+
+/// Newcomers arrive over about the length of a trip, so that they do not go round the store as one wave.
+constexpr int ArrivalSeconds = 80;
+constexpr int WarmUpSeconds = 110;
+constexpr int WarmUpFramesPerSecond = 10;
+/// The others are on their way in or out.
+constexpr double LeastShareShopping = 1.0 / 3;
+
+}  // namespace
+
+BusyStore::BusyStore(int people) : _world({.DataPath = _data.Path()}), _people(people) {
+  std::filesystem::create_directories(SaveStore::FilePath().parent_path());
+  std::filesystem::copy(FullStore::SaveFile(), SaveStore::FilePath());
+  SetUpGame({});
+  Open();
+  WarmUp();
+  CheckTrade();
+}
+
+double BusyStore::Open() {
+  SaveStore::Flush();
+  Scenes::Load(SceneIndex::Store);
+  _world.Frame(FrameSeconds);
+  double spent = 0;
+  for (int frame = 0; !GameManager::Instance->IsGamePlay; ++frame) {
+    if (frame == LongestOpening) throw std::runtime_error("the store does not open");
+    spent += Milliseconds([&] { _world.Frame(FrameSeconds); });
+  }
+  return spent;
+}
+
+double BusyStore::PlayFrame() {
+  if (_frames++ % FramesPerSecond == 0) Hold(_people);
+  return Milliseconds([&] { _world.Frame(FrameSeconds); });
+}
+
+std::vector<double> BusyStore::Play(int seconds) {
+  std::vector<double> frames(static_cast<std::size_t>(seconds) * FramesPerSecond);
+  std::ranges::generate(frames, [&] { return PlayFrame(); });
+  CheckTrade();
+  return frames;
+}
+
+void BusyStore::WarmUp() {
+  const int present = ClientManager::Instance->ActiveCustomers();
+  for (int second = 1; second <= WarmUpSeconds; ++second) {
+    Hold(present + (_people - present) * std::min(second, ArrivalSeconds) / ArrivalSeconds);
+    for (int frame = 0; frame < WarmUpFramesPerSecond; ++frame) _world.Frame(1.0f / WarmUpFramesPerSecond);
+  }
+}
+
+void BusyStore::Hold(int people) {
+  FullStore::Tend();
+  FullStore::Admit(people);
+  // A full mood would move the count.
+  ClientManager::Instance->Positive = 0;
+}
+
+void BusyStore::CheckTrade() const {
+  const auto& customers = ClientManager::Instance->ClientCharacters;
+  const auto shopping = std::ranges::count_if(customers, [](const auto& one) { return one->TargetShop != nullptr; });
+  if (std::ssize(customers) < _people || static_cast<double>(shopping) < LeastShareShopping * _people) {
+    throw std::runtime_error(fmt::format("wanted {} customers, but there are {}, and {} of them are shopping", _people,
+                                         customers.size(), shopping));
+  }
+}
+
+}  // namespace kelvaro::bench

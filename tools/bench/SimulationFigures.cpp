@@ -1,0 +1,94 @@
+// What playing, saving, loading and building the path graph cost, without drawing.
+#include <fmt/format.h>
+#include <sys/resource.h>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Scenes.h"
+#include "engine/navigation/BareCrowd.h"
+#include "engine/navigation/PathGraph.h"
+#include "game/Layers.h"
+#include "game/Scripts/Manager/GameManager.h"
+#include "tools/bench/Bench.h"
+#include "tools/bench/BusyStore.h"
+
+namespace kelvaro::bench {
+namespace {
+
+constexpr int FewPeople = 100;
+constexpr int ManyPeople = 999;
+constexpr int MeasuredSeconds = 30;
+constexpr int BareCrowdSteps = 400;
+constexpr int Saves = 15;
+constexpr int Scans = 5;
+constexpr int Patches = 60;
+const Vec3 PlacedSize{2};
+
+/// Reports the slow frames and the autosave, and gives the milliseconds that a second of the game costs.
+double MeasureTrade(BusyStore& store, int people) {
+  const std::vector<double> frames = store.Play(MeasuredSeconds);
+  Report(fmt::format("frame_p99_ms_{}", people), Percentile(frames, 99));
+
+  // With frames between them, as in the game, so that no save finds the caches warmed by the last.
+  std::vector<double> saves;
+  for (int save = 0; save < Saves; ++save) {
+    for (int frame = 0; frame < BusyStore::FramesPerSecond / 10; ++frame) store.PlayFrame();
+    saves.push_back(Milliseconds([] { GameManager::Instance->Save(); }));
+  }
+  Report(fmt::format("autosave_ms_{}", people), Median(saves));
+  return Mean(frames) * BusyStore::FramesPerSecond;
+}
+
+/// Stands a block somewhere on a shop's floor, and times the graph taking it in.
+double PatchGraph() {
+  const auto isFloor = [](const BoxCollider& collider) { return collider.GetNode().Tag == Layers::FloorTag; };
+  const Node& shop = Random::Pick(GameManager::Instance->ShopManagerList)->GetNode();
+  const Bounds floor = shop.FindIf<BoxCollider>(isFloor)->WorldBounds();
+  Node& block = Scenes::Root().AddChild(
+      "Block", {Random::Range(floor.Min.x, floor.Max.x), PlacedSize.y / 2, Random::Range(floor.Min.z, floor.Max.z)});
+  block.Layer = Layers::Facility;
+  const Bounds bounds = block.Add<BoxCollider>(PlacedSize).WorldBounds();
+  const auto patch = [&] {
+    PathGraph::Active->UpdateGraph(bounds);
+    PathGraph::Active->ApplyUpdates();
+  };
+  const double spent = Milliseconds(patch);
+  block.Destroy();
+  patch();
+  return spent;
+}
+
+void MeasureGraph() {
+  Report("graph_scan_ms", Median(Sample(Scans, [] { PathGraph::Active->Scan(); })));
+  std::vector<double> patches(Patches);
+  std::ranges::generate(patches, PatchGraph);
+  // An object may touch from one to four tiles; the figure is for the bad places.
+  Report("graph_patch_ms", Percentile(patches, 90));
+}
+
+double PeakMegabytes() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return static_cast<double>(usage.ru_maxrss) / 1024;
+}
+
+double MeasureFew() {
+  BusyStore store(FewPeople);
+  const double cost = MeasureTrade(store, FewPeople);
+  MeasureGraph();
+  return cost;
+}
+
+}  // namespace
+
+void SimulationFigures() {
+  const double fewCost = MeasureFew();
+
+  BusyStore store(ManyPeople);
+  const double manyCost = MeasureTrade(store, ManyPeople);
+  Report("crowd_ratio_999", manyCost / (TimeBareCrowd(ManyPeople, BareCrowdSteps) / Time::FixedDelta));
+  Report("growth_999_over_100", (manyCost / ManyPeople) / (fewCost / FewPeople));
+  Report("load_ms_999", store.Open());
+  Report("rss_mb_999", PeakMegabytes());
+}
+
+}  // namespace kelvaro::bench

@@ -22,6 +22,7 @@ class InterfaceRenderer {
   /// Into the framebuffer and viewport in use. The world and the hand are tested against its depth.
   void Draw(CanvasLayer layer);
   DrawCounts Counts() const;
+  Rect Covered() const { return _painter.Covered(); }
 
  private:
   void UpdateAtlas();

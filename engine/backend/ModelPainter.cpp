@@ -48,6 +48,16 @@ void Clear(GLbitfield buffers) {
   glClear(buffers | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
 }
 
+/// Makes the covered part nearer than anything, so that none of its pixels is shaded.
+void BlockCovered(const View& view) {
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(view.CoveredCorner.x, view.CoveredCorner.y, view.CoveredSize.x, view.CoveredSize.y);
+  glClearDepthf(0);
+  glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+  glClearDepthf(1);
+  glDisable(GL_SCISSOR_TEST);
+}
+
 }  // namespace
 
 ModelPainter::ModelPainter(const Look& look) : _look(look), _iconList(look) {
@@ -67,6 +77,7 @@ void ModelPainter::PaintWorld(const DrawList& list, Color background) {
   glViewport(0, 0, list.GetView().Size.x, list.GetView().Size.y);
   glClearColor(background.r, background.g, background.b, background.a);
   Clear(GL_COLOR_BUFFER_BIT);
+  BlockCovered(list.GetView());
   Upload(list);
   Paint(list, false);
 }

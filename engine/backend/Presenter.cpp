@@ -17,9 +17,14 @@ void Presenter::Draw(Vec2i size) {
 }
 
 void Presenter::Compose(Vec2i size) {
-  const View view = Camera::Main ? View::Through(*Camera::Main, size) : View{.Size = size};
-  _culler.Collect(view, _list);
+  View view = Camera::Main ? View::Through(*Camera::Main, size) : View{.Size = size};
   _interface.Prepare(view);
+  const Rect covered = _interface.Covered().Within({Vec2(0), size});
+  if (!covered.IsEmpty()) {
+    view.CoveredCorner = covered.Min;
+    view.CoveredSize = covered.Size();
+  }
+  _culler.Collect(view, _list);
 }
 
 DrawCounts Presenter::Counts() const {

@@ -95,6 +95,8 @@ void Culler::FindInFrustum(const View& view) {
 void Culler::DropHidden(const View& view) {
   const Mat4 viewMatrix = view.Matrix();
   _occlusion.Clear(view.Near);
+  _occlusion.Block(Vec2(view.CoveredCorner) / Vec2(view.Size),
+                   Vec2(view.CoveredCorner + view.CoveredSize) / Vec2(view.Size));
   for (const Seen& seen : _seen) AddOccluder(seen, viewMatrix);
   std::erase_if(_seen, [&](const Seen& seen) {
     const ModelRenderer& renderer = *seen.Renderer;

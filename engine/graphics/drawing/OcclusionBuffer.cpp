@@ -40,6 +40,15 @@ void OcclusionBuffer::Add(const std::array<Vec4, 3>& triangle) {
   for (std::size_t i = 2; i < count; ++i) Fill(clipped[0], clipped[i - 1], clipped[i]);
 }
 
+void OcclusionBuffer::Block(Vec2 from, Vec2 to) {
+  const Vec2i columns = Span(from.x * Width, to.x * Width, Width);
+  const Vec2i rows = Span(from.y * Height, to.y * Height, Height);
+  for (int y = rows[0]; y < rows[1]; ++y) {
+    const auto row = _nearness.begin() + std::ptrdiff_t{y} * Width;
+    std::fill(row + columns[0], row + columns[1], 1 / _near);
+  }
+}
+
 bool OcclusionBuffer::Hides(const Bounds& box, const Mat4& toClip) const {
   Bounds cover;
   for (int corner = 0; corner < 8; ++corner) {

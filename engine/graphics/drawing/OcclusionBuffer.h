@@ -8,12 +8,14 @@
 
 namespace kelvaro {
 
-/// Everything is given in clip space.
+/// Triangles are given in clip space.
 class OcclusionBuffer {
  public:
   void Clear(float near);
   /// Only a triangle that faces the eye hides anything.
   void Add(const std::array<Vec4, 3>& triangle);
+  /// Hides everything between two corners, given as shares of the picture.
+  void Block(Vec2 from, Vec2 to);
   /// `toClip` takes the box to clip space.
   bool Hides(const Bounds& box, const Mat4& toClip) const;
 

@@ -18,6 +18,9 @@ struct View {
   float Far = 150;
   /// The picture's size in pixels.
   Vec2i Size{1};
+  /// A part of the picture that the interface will hide, in pixels from the bottom left corner.
+  Vec2i CoveredCorner{0};
+  Vec2i CoveredSize{0};
 
   static View Through(const Camera& camera, Vec2i size);
   /// Looks at `points` from a yaw (0 is in front of them, on +z) and a pitch, so that they just fill the picture.

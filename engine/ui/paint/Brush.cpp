@@ -11,6 +11,8 @@ namespace {
 constexpr std::string_view ShapeScheme = "shape:";
 /// In pixels: a rounder corner would take too much of the atlas.
 constexpr float LargestRadius = 400;
+/// How far a round corner cuts into its box along the diagonal, as a share of the radius, with some to spare.
+constexpr float CornerCut = 0.35f;
 
 constexpr float GreyedPictureOpacity = 0.55f;
 
@@ -95,6 +97,7 @@ void Brush::Shape(const ShapeStyle& style, const Rect& area, Color tint) const {
     lip.ClipTo({area.Min - 2.0f, {area.Max.x + 2, face.Min.y + radius}});
     lip.Box(area, {pixels(radius), 0, 4 * (pixels(style.Lip) + 2)}, style.LipColor * tint, style.LipColor * tint);
   }
+  if (std::min(style.Top.a, style.Bottom.a) * tint.a * _opacity >= 1) NoteCover(face.Grown(-radius * CornerCut));
   Box(face, {pixels(radius)}, style.Top * tint, style.Bottom * tint);
   if (style.Border > 0) {
     const Color line = style.BorderColor * tint;
@@ -124,6 +127,14 @@ void Brush::Box(const Rect& area, const CornerStyle& corner, Color top, Color bo
            tintAt(row));
     }
   }
+}
+
+void Brush::NoteCover(const Rect& area) const {
+  const bool upright = _toCanvas[0].y == 0 && _toCanvas[1].x == 0;
+  if (!_surface->Opaque || !upright || area.Within(_ownClip).IsEmpty()) return;
+  const Rect shown = area.Within(_ownClip).Through(_toCanvas);
+  _surface->Opaque->Add({shown.Min * _surface->PixelsPerUnit, shown.Max * _surface->PixelsPerUnit},
+                        _surface->Vertices.size());
 }
 
 }  // namespace kelvaro

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/ui/Theme.h"
+#include "engine/ui/paint/Covers.h"
 #include "engine/ui/paint/Stamps.h"
 
 namespace kelvaro {
@@ -25,6 +26,8 @@ struct Surface {
   float PixelsPerUnit;
   /// On the screen, text keeps to whole pixels.
   bool OnPixelGrid;
+  /// Only the screen keeps them.
+  Covers* Opaque = nullptr;
 };
 
 /// A value: each widget paints with a copy, changed to suit it. Rectangles are in the widget's own units.
@@ -51,6 +54,7 @@ class Brush {
 
  private:
   void Box(const Rect& area, const CornerStyle& corner, Color top, Color bottom) const;
+  void NoteCover(const Rect& area) const;
 
   const Surface* _surface;
   Mat3 _toCanvas{1};

@@ -49,10 +49,12 @@ void InterfacePainter::PaintAll(const View& view) {
   PaintWorld(view);
 
   const float scale = Canvas::PixelsPerUnit();
-  const Surface screen{_stamps, Layer(CanvasLayer::Screen), glm::scale(Mat4(1), Vec3(scale)), scale, true};
+  const Surface screen{_stamps, Layer(CanvasLayer::Screen), glm::scale(Mat4(1), Vec3(scale)), scale, true, &_covers};
+  _covers.Clear();
   for (const Canvas* canvas : Canvas::OnScreen()) {
     Log::Guard("painting", [&] { PaintCanvas(*canvas, screen); });
   }
+  _covers.Cut(Layer(CanvasLayer::Screen));
 }
 
 void InterfacePainter::PaintWorld(const View& view) {

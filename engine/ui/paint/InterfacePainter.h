@@ -24,6 +24,8 @@ class InterfacePainter {
   const std::vector<InterfaceVertex>& Vertices(CanvasLayer layer) const {
     return _layers[static_cast<std::size_t>(layer)];
   }
+  /// The largest part of the screen that nothing of the world shows through, in those pixels.
+  Rect Covered() const { return _covers.Largest(); }
   Atlas& Sheet() { return _stamps.Sheet(); }
 
  private:
@@ -33,6 +35,7 @@ class InterfacePainter {
   void PaintInWorld(const Canvas& canvas, const View& view, const Mat4& worldToClip);
 
   Stamps _stamps;
+  Covers _covers;
   std::array<std::vector<InterfaceVertex>, 4> _layers;
 };
 

@@ -28,6 +28,27 @@ TEST_F(PaintTest, NothingOfAListIsPaintedOutsideIt) {
   for (const InterfaceVertex& vertex : Paint(CanvasLayer::Screen)) ASSERT_TRUE(window.Contains(vertex.Position));
 }
 
+TEST_F(PaintTest, WhatAnOpaquePanelHidesIsLeftOut) {
+  const auto layersAt = [&](Vec2 pixel) {
+    const auto& vertices = Paint(CanvasLayer::Screen);
+    int layers = 0;
+    for (std::size_t i = 0; i < vertices.size(); i += 4) {
+      layers += Rect{vertices[i].Position, vertices[i + 2].Position}.Contains(pixel) ? 1 : 0;
+    }
+    return layers;
+  };
+  Add<Image>(Screen, {0, 0}, {1000, 1080}).Picture = Sprite::Shape("Plain");
+  Image& panel = Add<Image>(Screen, {200, 200}, {400, 680});
+  panel.Picture = Sprite::Shape("Plain");
+  for (const Vec2 pixel : {Vec2(400, 540), Vec2(100, 540), Vec2(700, 540), Vec2(400, 100), Vec2(400, 1000)}) {
+    EXPECT_EQ(layersAt(pixel), 1) << pixel.x << ", " << pixel.y;
+  }
+  EXPECT_EQ(Painter.Covered().Size(), Vec2(1000, 1080));
+
+  panel.Tint.a = 0.9f;
+  EXPECT_EQ(layersAt({400, 540}), 2);
+}
+
 TEST_F(PaintTest, TextInTheWorldIsNeverMirrored) {
   Node& sign = Scenes::Root().AddChild("Sign");
   Canvas& canvas = Canvas::AddInWorld(sign, {400, 100}, 100);

@@ -15,6 +15,8 @@ using Value = nlohmann::ordered_json;
 
 /// Copying and printing a value recurse, so deeper documents are refused before they are built.
 constexpr int MaxNesting = 64;
+/// No length, angle or time comes near this, and the sums and cell numbers made of larger ones overflow.
+constexpr double LargestMeasure = 1e6;
 
 bool IsNestedTooDeep(std::string_view text) {
   int depth = 0;
@@ -164,7 +166,7 @@ void Json::ReadInto(std::int64_t& value) const {
 void Json::ReadInto(float& value) const {
   if (!IsNumber()) Expected("a number");
   const double number = ValueAt(_value).get<double>();
-  if (std::abs(number) > std::numeric_limits<float>::max()) Expected("a smaller number");
+  if (std::abs(number) > LargestMeasure) Expected("a smaller number");
   value = static_cast<float>(number);
 }
 

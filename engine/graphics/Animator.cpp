@@ -38,7 +38,7 @@ Animator::Animator(const AnimatorController& controller, ModelRenderer* renderer
   if (!renderer) return;
   const Model& model = renderer->GetModel();
   if (!std::ranges::equal(model.Joints, controller.Joints, {}, &Joint::Name)) {
-    throw DataError(fmt::format("model {}: its joints are not those of its poses", model.Name));
+    throw DataError(fmt::format("models: {}: its joints are not those that its controller in poses moves", model.Name));
   }
   renderer->BeforeDraw = {this, &Animator::PoseModel};
 }

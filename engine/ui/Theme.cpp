@@ -47,6 +47,11 @@ const ShapeStyle& Theme::Shape(std::string_view name) {
   return Lookup(Get()._shapes, "Shapes", name);
 }
 
+Sprite Theme::ShapePicture(const std::string& name) {
+  Shape(name);
+  return Sprite::Shape(name);
+}
+
 Sprite Theme::InlineSprite(std::size_t number) {
   return number < Get()._inlineSprites.size() ? Get()._inlineSprites[number] : Sprite{};
 }

@@ -36,6 +36,8 @@ class Theme : public System {
   static Color Colour(std::string_view name);
   static float Size(std::string_view name);
   static const ShapeStyle& Shape(std::string_view name);
+  /// The picture of a shape. An unknown one is missed now, and not when it is painted.
+  static Sprite ShapePicture(const std::string& name);
   static bool HasShape(std::string_view name) { return Get()._shapes.contains(name); }
   /// The picture for "<sprite=N>"; none for a number that the theme lacks.
   static Sprite InlineSprite(std::size_t number);

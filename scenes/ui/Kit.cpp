@@ -25,7 +25,7 @@ Element Root(Node& node) {
 
 Element Shape(Element parent, const std::string& shape, std::string_view colour) {
   const Element box = Box(parent, shape);
-  box->Add<Image>().Picture = Sprite::Shape(shape);
+  box->Add<Image>().Picture = Theme::ShapePicture(shape);
   return box.Tint(colour);
 }
 

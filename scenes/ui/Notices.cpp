@@ -27,10 +27,10 @@ void WireLine(Node& node) {
   item.BackgroundImage = node.Add<Image>();
   item.IconImage = Picture(line, {}, 50);
   item.InfoText = Text(line, "", "Small").Align(Anchor::Left).Size({LineWidth - 104, 0}).FitHeight();
-  item.BackgroundWarningSprite = Sprite::Shape("NoticeWarning");
-  item.BackgroundEmphasisSprite = Sprite::Shape("NoticeEmphasis");
-  item.BackgroundNormalSprite = Sprite::Shape("NoticeNormal");
-  item.BackgroundGoldSprite = Sprite::Shape("NoticeGold");
+  item.BackgroundWarningSprite = Theme::ShapePicture("NoticeWarning");
+  item.BackgroundEmphasisSprite = Theme::ShapePicture("NoticeEmphasis");
+  item.BackgroundNormalSprite = Theme::ShapePicture("NoticeNormal");
+  item.BackgroundGoldSprite = Theme::ShapePicture("NoticeGold");
   item.IconWarningSprite = Sprite::Emoji("⚠");
   item.IconEmphasisSprite = Sprite::Emoji("🌟");
   item.IconNormalSprite = Sprite::Emoji("🔔");

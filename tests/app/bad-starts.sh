@@ -32,3 +32,15 @@ cp -rL "$(dirname "$game")/content" "$scratch/content"
 ln -s "$(dirname "$game")/sounds" "$scratch/sounds"
 echo '{"Unused": {"parts": [{"box": [1, 1]}]}}' >"$scratch/content/models/bad.json"
 refuses "bad.json: Unused.parts[0].box" "$scratch/game"
+rm "$scratch/content/models/bad.json"
+
+# Spoils one content file with a sed script, for one start.
+refuses_edit() {
+  sed -i.good "$2" "$scratch/content/$1"
+  refuses "$3" "$scratch/game"
+  mv "$scratch/content/$1.good" "$scratch/content/$1"
+}
+refuses_edit shops.json 's/GoodsItem_Dessert/GoodsItem_Desert/' "shops.json: ShopManagerList[2].ItemTypes[0].ItemTypeScript"
+refuses_edit shops.json 's/"ShopIcon": "emoji:[^"]*"/"ShopIcon": "emoji:店"/' "shops.json: ShopManagerList[0].ShopIcon"
+refuses_edit theme.json 's/"NoticeGold"/"Unused"/' "theme.json: Shapes.NoticeGold"
+refuses_edit texts/zh-Hans/traffic.json 's/Traffic.Full/Unused/' "texts: Traffic.Full"

@@ -34,7 +34,7 @@ for ((round = 0; round < rounds; ++round)); do
   start=$minutes
   copies=()
   for _ in 1 2; do
-    "$game" --data-dir "$scratch/data" --scene store --size 320x180 2>>"$scratch/said" &
+    "$game" --data-dir "$scratch/data" --scene store --size 320x200 2>>"$scratch/said" &
     copies+=($!)
     disown
   done

@@ -31,7 +31,7 @@ TEST(JsonTest, EveryMistakeNamesTheFileAndTheField) {
 
 TEST(JsonTest, WhatIsWrittenReadsBackTheSame) {
   const std::string awkward = "引号\" \\ \n\x01[[";
-  const std::vector<float> numbers{1, 0.1f, -3e-12f, 3e38f};
+  const std::vector<float> numbers{1, 0.1f, -3e-12f, 1e6f};
   JsonWriter writer;
   writer.BeginRecord().Member("text", awkward).Member("numbers", numbers).Member("none", std::optional<int>());
   const Json read = Json::Parse(writer.EndRecord().Take(), "");

@@ -13,7 +13,9 @@
 #include "game/Scripts/UI/Pad/PadUI.h"
 #include "game/Scripts/UI/TutorialUI.h"
 #include "game/platform/ADManager.h"
+#include "game/platform/LoginManager.h"
 #include "services/LocalAdvertisements.h"
+#include "services/LocalGameStore.h"
 #include "tests/play/abuse/AbuseTest.h"
 #include "tests/support/store/PlayerBot.h"
 
@@ -26,6 +28,8 @@ constexpr int MostSittings = 60;
 constexpr int MostTriesToGetOut = 200;
 /// Longer than any slide, splash or fade.
 constexpr double LongestTransition = 5;
+constexpr std::array Rulings{ComplianceCode::LoginSuccess, ComplianceCode::Exited, ComplianceCode::SwitchAccount,
+                             ComplianceCode::PlayTimeUsedUp, ComplianceCode::AgeLimit};
 
 bool IsInStore() {
   return Scenes::ActiveIndex() == SceneIndex::Store;
@@ -79,6 +83,8 @@ class LongMonkeyTest : public AbuseTest {
         TheMonkey.Act();
         Meddle();
       }
+      // The program may be killed at any moment, too.
+      if (Chance.OneIn(BoutsPerSitting)) return;
       ExpectAWayBackToPlay();
     }
   }
@@ -103,6 +109,9 @@ class LongMonkeyTest : public AbuseTest {
   void Meddle() {
     if (Chance.OneIn(4)) _painter->Paint({.Size = Input::ScreenSize()});
     if (Chance.OneIn(30)) Ads().FailPlaying = Chance.OneIn(4);
+    if (LoginManager::instance && Chance.OneIn(150)) {
+      dynamic_cast<LocalGameStore&>(*LoginManager::instance->Store).ReportCompliance(Chance.Pick(Rulings));
+    }
     if (!IsInStore() || !Game().IsGamePlay) return;
     if (Chance.OneIn(40)) std::tie(Game().Hour, Game().Minute) = std::pair(23, 56);
     if (Chance.OneIn(50)) Game().Gold = Chance.Pick(std::array{0, 100, 9000, 500'000, std::numeric_limits<int>::max()});
@@ -147,7 +156,7 @@ class LongMonkeyTest : public AbuseTest {
 
 TEST_F(LongMonkeyTest, NothingItDoesBreaksTheGameOrLeavesItStuck) {
   const LogCapture log(Log::Level::Warning);
-  for (int sitting = 0; sitting < Effort(1, 4, 12) || Seen.size() < Sights.size(); ++sitting) {
+  for (int sitting = 0; sitting < Effort(1, 6, 24) || Seen.size() < Sights.size(); ++sitting) {
     ASSERT_LT(sitting, MostSittings) << "it has seen only " << testing::PrintToString(Seen);
     Sit();
     EXPECT_EQ(log.Count(SaveFile), 0) << "the game finds fault with a save of its own";

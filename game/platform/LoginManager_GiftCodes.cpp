@@ -70,7 +70,10 @@ void LoginManager::TakeRewards(const std::string& account, const TapTapCDKReques
 
 void LoginManager::PayHeldRewards() {
   if (!GameManager::Instance || !GameManager::Instance->IsInPlay()) return;
-  for (const int gold : std::exchange(_heldRewards[ID], {})) GameManager::Instance->AddADGold(gold, true);
+  const std::vector<int> rewards = std::exchange(_heldRewards[ID], {});
+  for (const int gold : rewards) GameManager::Instance->AddADGold(gold, true);
+  // The code is spent, and the autosave stands still under the settings panel.
+  if (!rewards.empty()) GameManager::Instance->Save();
 }
 
 }  // namespace kelvaro

@@ -80,13 +80,13 @@ void GameManager::OnPlay() {
 Routine GameManager::SaveIEnumerator() {
   while (true) {
     co_await Seconds(AutosaveInterval);
-    // A save from between midnight and the rent would load as a day that is never settled.
-    if (!OfflineGold::instance->UI->ActiveSelf() && !PadUI::Instance->IsSettling()) Save();
+    if (!OfflineGold::instance->UI->ActiveSelf()) Save();
   }
 }
 
 void GameManager::Save() {
-  if (!_maySave) return;
+  // A save from between midnight and the rent would load as a day that is never settled.
+  if (!_maySave || PadUI::Instance->IsSettling()) return;
   SaveStore::Save("Versions", Versions);
   SaveStore::Save("NewItem", NewItem);
   SaveStore::Save("Gold", Gold);

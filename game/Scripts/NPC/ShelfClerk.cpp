@@ -37,4 +37,11 @@ std::vector<Handle<ShelfPoint>> ShelfClerk::PlanTrip() const {
   return trip;
 }
 
+bool StockClerk_Dessert::StartJob() {
+  if (SearchTable()) return true;
+  const std::vector<Handle<ShelfPoint>> points = PlanTrip();
+  if (!points.empty()) Start(FetchGoods(GoShelf(points)));
+  return !points.empty();
+}
+
 }  // namespace kelvaro

@@ -10,8 +10,6 @@ class ShelfClerk : public ShopClerk {
  protected:
   bool StartJob() override;
   Routine Go(std::vector<Handle<ShelfPoint>> points);
-
- private:
   /// The unclaimed points that are at least half empty: the sold-out ones first, then the others by need.
   std::vector<Handle<ShelfPoint>> PlanTrip() const;
 };
@@ -53,7 +51,8 @@ class StockClerk_Dessert : public ShelfClerk {
   void Play(RestockingMachine& machine) override { Dessert = Serve(machine, ShopIndex); }
 
  private:
-  bool StartJob() override { return SearchTable() || ShelfClerk::StartJob(); }
+  bool StartJob() override;
+  Routine GoShelf(std::vector<Handle<ShelfPoint>> points) { return Go(std::move(points)); }
 };
 
 }  // namespace kelvaro

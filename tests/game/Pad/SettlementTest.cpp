@@ -133,13 +133,13 @@ TEST_F(Settlement, NoButtonOrLateRewardTakesItsFiguresAway) {
   EXPECT_TRUE(Sheet().CancelButton->IsReachable());
 }
 
-TEST_F(Settlement, QuittingJustAfterMidnightDoesNotSkipIt) {
+TEST_F(Settlement, SavingAndQuittingJustAfterMidnightDoesNotSkipIt) {
   Game().Hour = 23;
   Game().Minute = 54;
   const int gold = Game().Gold;
   ASSERT_TRUE(PlayUntil([] { return Pad().IsSettling(); }, 4));
   Play(1.1f);
-  OpenStore();
+  SaveAndReopen();
   ASSERT_TRUE(PlayUntil([] { return Pad().IsSettling(); }, 4) && Ready());
   EXPECT_EQ(Game().Day, 2);
   EXPECT_EQ(Game().Gold, gold - Sheet().OtherGold);

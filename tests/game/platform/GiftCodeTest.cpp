@@ -48,6 +48,7 @@ TEST_F(GiftCodeTest, SendsASignedRequestAndPaysTheGoldLinesAsRewards) {
                                               LoginManager::GetSign(now, "abcde", "client-7") + R"("})");
   EXPECT_EQ(Game().Gold, gold + 150);
   EXPECT_EQ(Game().Income, income);
+  EXPECT_EQ(SavedGame()["Gold"].As<int>(), gold + 150) << "closing the window now must not cost the gift";
   EXPECT_THAT(Notices(), testing::IsSupersetOf({"奖励：100<sprite=0>", "奖励：50<sprite=0>"}));
   EXPECT_EQ(log.Count("兑换成功！春"), 1);
 }

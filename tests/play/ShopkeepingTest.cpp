@@ -77,7 +77,6 @@ TEST_P(LongStaffedMall, EveryShopPaysItsRentAndItsClerk) {
   OpenStore();
   FullStore::Build();
   Game().IsGamePlay = false;
-  Game().Gold = 1'000'000;
   std::map<std::string, int> wages;
   for (const auto& shop : Game().ShopManagerList) {
     auto* station = shop->SaveObjectRoot->Find<StockClerkClass>();

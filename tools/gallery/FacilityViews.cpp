@@ -57,6 +57,8 @@ float LineUp(int index, Node& row) {
 
 void ShootFurnished(Stage& stage, int index) {
   const ShopManager& shop = *GameManager::Instance->ShopManagerList[index];
+  // The camera backs out through the front to take in a long row.
+  if (shop.Door) shop.Door->SetActive(false);
   if (auto* firstShelf = shop.SaveObjectRoot->Find<Shelf>()) firstShelf->DestroyNode();
   if (auto* room = shop.SaveObjectRoot->Find<LockerRoom>()) room->_Escalator->SetSigned(true);
 

@@ -21,6 +21,8 @@
 namespace kelvaro::FullStore {
 namespace {
 
+/// Whatever the prices, its clerks can refill and its rent can be paid.
+constexpr int AmpleGold = 500'000;
 constexpr float StandingHeight = 0.01f;
 /// For the shutters to rise and the path graph to follow.
 constexpr int SettlingFrames = 70;
@@ -102,6 +104,7 @@ std::filesystem::path SaveFile() {
 }
 
 void Build() {
+  GameManager::Instance->Gold = AmpleGold;
   OpenEverything();
   const Json layout = Layout();
   for (const auto& shop : GameManager::Instance->AllShops()) {

@@ -23,7 +23,7 @@ bool Fits(const std::string& title, const Spot& spot);
 std::filesystem::path SaveFile();
 
 /// Opens every shop, escalator and changing room, discovers every kind of customer, and stands the layout's
-/// facilities, stocked. Plays the few frames that this takes.
+/// facilities, stocked, with gold to spare. Plays the few frames that this takes.
 void Build();
 /// Hires the best candidate at every station.
 void HireStaff();

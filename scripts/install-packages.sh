@@ -15,5 +15,8 @@ done
 echo "Installing: ${missing[*]}"
 root=()
 [ "$(id -u)" -eq 0 ] || root=(sudo)
+# An install that was cut short (a closed terminal, a time-out) leaves dpkg half done: apt refuses until dpkg has
+# finished what it can, and a package left half unpacked has to be installed over again.
+[ -z "$(dpkg --audit 2>/dev/null)" ] || "${root[@]}" dpkg --configure -a || true
 "${root[@]}" apt-get update -qq
-"${root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+"${root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --reinstall --no-install-recommends "${missing[@]}"

@@ -39,18 +39,25 @@ void BuildSheet(Node& node) {
   }
 }
 
-/// Lines up what shop `index` can order along +x from the origin of `row`, and gives the line's length.
-float LineUp(int index, Node& row) {
+/// Lines up what shop `index` can order along +x, centred on `middle` in the shop, and gives the line's length. The
+/// row stands in its place before anybody sits down in it.
+float LineUp(int index, Node& row, Vec3 middle) {
+  std::vector<std::pair<const DataObject_Item*, float>> line;
   float length = 0;
-  std::size_t turn = 0;
   for (const DataObject_Item* item : ItemsByShop()) {
     const FacilityShape* shape = FindFacilityShape(item->Title);
     if (!shape || item->ShopIndex != index) continue;
-    const float width = shape->Body->Box.Size().x + Gap;
+    line.emplace_back(item, shape->Body->Box.Size().x + Gap);
+    length += line.back().second;
+  }
+  row.SetLocalPosition(middle - WorldRight * length / 2.0f);
+  float along = 0;
+  std::size_t turn = 0;
+  for (const auto& [item, width] : line) {
     Node& facility = *Instantiate(item->Prefab, row);
-    facility.SetLocalPosition(WorldRight * (length + width / 2));
-    PutToUse(facility, turn);
-    length += width;
+    facility.SetLocalPosition(WorldRight * (along + width / 2));
+    PutToUse(facility, index, turn);
+    along += width;
   }
   return length;
 }
@@ -64,8 +71,7 @@ void ShootFurnished(Stage& stage, int index) {
 
   const Vec3 middle = index == 0 ? OnConcourse : InShop;
   Node& row = shop.GetNode().AddChild("Row");
-  const float length = LineUp(index, row);
-  row.SetLocalPosition(middle - WorldRight * length / 2.0f);
+  const float length = LineUp(index, row, middle);
   stage.Play(0.5f);
   const Node& frame = shop.GetNode();
   stage.Aim(frame.ToWorld(middle + Vec3(0, 2, 0.46f * length + 1.3f)), frame.ToWorld(middle + WorldUp * 0.8f));
@@ -74,7 +80,9 @@ void ShootFurnished(Stage& stage, int index) {
 
 void ShootStation(Stage& stage, int shop, const std::string& name) {
   const auto& station = *GameManager::Instance->ShopManagerList[shop]->SaveObjectRoot->Find<StockClerkClass>();
-  stage.Aim(station.SpawnPoint->ToWorld({0.8f, 1.55f, 2.4f}), station.Position() + WorldUp * 0.8f);
+  const Vec3 subject = station.Position() + WorldUp * 0.8f;
+  const Node& spawn = *station.SpawnPoint;
+  stage.Aim(ClearEye({spawn.ToWorld({0.8f, 1.55f, 2.4f}), spawn.ToWorld({-0.8f, 1.55f, -2.4f})}, subject), subject);
   stage.Shoot(name);
 }
 

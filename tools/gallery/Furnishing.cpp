@@ -24,6 +24,14 @@ void Stock(Shelf& shelf, std::size_t& turn) {
   }
 }
 
+/// What a customer of shop `shop` brings to a table: its goods in turn, or a burger where it sells none.
+const GoodsItem& MealOf(int shop, std::size_t& turn) {
+  auto goods = GameManager::Instance->data->All<GoodsItem>();
+  std::erase_if(goods, [&](const GoodsItem* item) { return item->ShopIndex != shop || !item->GoodsHandItem; });
+  if (goods.empty()) return *GameManager::Find<GoodsItem>("汉堡物料");
+  return *goods[turn++ % goods.size()];
+}
+
 }  // namespace
 
 void AddUser(const Node& point, int pose, std::size_t& turn) {
@@ -32,7 +40,7 @@ void AddUser(const Node& point, int pose, std::size_t& turn) {
   Instantiate(kinds[turn++ % kinds.size()]->Prefab, place)->Find<Animator>()->SetInteger("Animation_int", pose);
 }
 
-void PutToUse(Node& facility, std::size_t& turn) {
+void PutToUse(Node& facility, int shop, std::size_t& turn) {
   if (auto* shelf = facility.Get<Shelf>()) Stock(*shelf, turn);
   if (auto* cooker = facility.Get<Cooker>()) {
     cooker->AddAllFood();
@@ -43,7 +51,7 @@ void PutToUse(Node& facility, std::size_t& turn) {
   if (auto* counter = facility.Get<PickupCounter>()) counter->AddItem(0);
   if (auto* table = facility.Get<DiningTable>()) {
     AddUser(*table->SitPoints[0], static_cast<int>(Animation::Eat), turn);
-    table->AddFood(GameManager::Find<GoodsItem>("汉堡物料")->GoodsHandItem, 0);
+    table->AddFood(MealOf(shop, turn).GoodsHandItem, 0);
     table->HideFood(1);
   }
   if (auto* bench = facility.Get<RestChair>()) AddUser(*bench->SitPoints[0], static_cast<int>(Animation::Rest), turn);

@@ -7,7 +7,7 @@ namespace kelvaro {
 
 /// An animal that holds `pose` at a point.
 void AddUser(const Node& point, int pose, std::size_t& turn);
-/// Stocks a shelf, sets a machine going, or seats somebody.
-void PutToUse(Node& facility, std::size_t& turn);
+/// Stocks a shelf, sets a machine going, or seats somebody, with the goods of shop `shop` on the table.
+void PutToUse(Node& facility, int shop, std::size_t& turn);
 
 }  // namespace kelvaro

@@ -36,8 +36,16 @@ void Shoot(Stage& stage, Vec3 eye, Vec3 subject, float fieldOfView, const std::s
   stage.Shoot(name);
 }
 
+/// From `eye` in the worker's own space, or from its mirror images if a wall is in the way.
 void Portray(Stage& stage, const Component& worker, Vec3 eye, const std::string& name) {
-  Shoot(stage, worker.GetNode().ToWorld(eye), worker.GetNode().ToWorld({0, 0.7f, 0.1f}), 50, name);
+  const Node& node = worker.GetNode();
+  const Vec3 subject = node.ToWorld({0, 0.7f, 0.1f});
+  const Vec3 across{-eye.x, eye.y, eye.z};
+  const Vec3 behind{eye.x, eye.y, -eye.z};
+  const Vec3 opposite{-eye.x, eye.y, -eye.z};
+  const Vec3 clear =
+      ClearEye({node.ToWorld(eye), node.ToWorld(across), node.ToWorld(behind), node.ToWorld(opposite)}, subject);
+  Shoot(stage, clear, subject, 50, name);
 }
 
 template <class Kind>

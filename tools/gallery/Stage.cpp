@@ -8,8 +8,10 @@
 #include "engine/core/Scenes.h"
 #include "engine/core/Time.h"
 #include "engine/data/SaveStore.h"
+#include "engine/physics/Physics.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Input.h"
+#include "game/Layers.h"
 #include "scenes/Setup.h"
 
 namespace kelvaro {
@@ -21,7 +23,19 @@ void ShowScreens(bool show) {
   }
 }
 
+/// Room for the camera's near plane in front of a wall.
+constexpr float NearMargin = 0.3f;
+
 }  // namespace
+
+Vec3 ClearEye(std::initializer_list<Vec3> eyes, Vec3 subject) {
+  for (const Vec3 eye : eyes) {
+    const Vec3 way = eye - subject;
+    const float distance = glm::length(way);
+    if (!Physics::Raycast(subject, way / distance, distance + NearMargin, MaskOf(Layers::Wall))) return eye;
+  }
+  return *eyes.begin();
+}
 
 bool Album::Wants(std::string_view name) const {
   return Wanted.empty() || std::ranges::any_of(Wanted, [&](const auto& start) { return name.starts_with(start); });

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <vector>
@@ -33,6 +34,10 @@ struct StageOptions {
   /// A new game opens in the tutorial. Otherwise an empty save leads past it.
   bool Tutorial = false;
 };
+
+/// Of `eyes`, the first from which no wall hides `subject`, or else the first, so that a camera set beside a
+/// character that wanders does not end up behind a wall, or inside one.
+Vec3 ClearEye(std::initializer_list<Vec3> eyes, Vec3 subject);
 
 class Stage {
  public:

@@ -49,7 +49,8 @@ Element SwitchAccountButton(Element row) {
 
 void BuildLocalToasts(Node& parent) {
   const Element screen = Screen(parent, "Toast", ScreenOrder::Toast).Untouchable().Hidden();
-  const Element bubble = Shape(screen, "Toast").At(Anchor::Bottom, {0, 226}, {0, 88});
+  // Low enough to clear the foot of a dialog, which is where the answer to its button is wanted.
+  const Element bubble = Shape(screen, "Toast").At(Anchor::Bottom, {0, 150}, {0, 88});
   LocalToasts& toasts = parent.Add<LocalToasts>();
   toasts.Bubble = screen;
   toasts.Message = Text(bubble.Row(0, {48, 0}).FitWidth(), "", "Body", "White").OneLine().FitWidth();

@@ -60,11 +60,16 @@ std::vector<PlacedModel> ArrangeDisplay(const Model& model, RecordFields& fields
   Vec3 first = Flat(Vec3(1, 0, -1) * pitch * gaps / 2.0f - unit.Center());
   first.y = (hanging ? slot.y - needed.y : 0) - unit.Min.y;
 
+  // Rows stand a little to one side and the other, within the slot, so that the front row does not hide the
+  // back one unit for unit: two violins one behind the other read as one with two scrolls.
+  const float spare = slot.x - (gaps.x * pitch.x + unit.Size().x);
+  const float stagger = hanging ? 0 : std::min(spare, pitch.x / 2) / 2;
   std::vector<PlacedModel> units;
   for (int row = 0; row < places.z; ++row) {
+    const float aside = places.z > 1 ? (row % 2 == 0 ? stagger : -stagger) : 0;
     for (int layer = 0; layer < places.y; ++layer) {
       for (int column = 0; column < places.x; ++column) {
-        units.push_back({&model, first + pitch * Vec3(-column, layer, row), turn});
+        units.push_back({&model, first + pitch * Vec3(-column, layer, row) + Vec3(aside, 0, 0), turn});
       }
     }
   }

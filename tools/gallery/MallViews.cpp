@@ -13,6 +13,8 @@ constexpr float EyeHeight = 1.55f;
 constexpr float LoadingSeconds = 2;
 constexpr int MostGlances = 120;
 const Vec3 BeforeShop{0, 0, 4.6f};
+/// Closer than this to the camera, a customer's head fills a corner of the picture.
+constexpr float NearCamera = 1.8f;
 
 /// Several customers are well inside the shop at `front`, and nobody stands before the camera.
 bool LooksBusy(const Spot& front, const ShopTerms& shop) {
@@ -25,11 +27,19 @@ bool LooksBusy(const Spot& front, const ShopTerms& shop) {
   return inside >= 2;
 }
 
+/// Sends away whoever stands right under the camera at `eye`.
+void ClearBefore(Vec3 eye) {
+  for (const auto& customer : ClientManager::Instance->ClientCharacters) {
+    if (glm::distance(Flat(customer->Position()), Flat(eye)) < NearCamera) customer->SetActive(false);
+  }
+}
+
 const ViewGroup MallViews("mall", [](const Album& album) {
   Stage stage(album, {.Save = FullStore::SaveFile()});
   const MallPlan plan = MallPlan::Load();
   const auto look = [&](Vec3 standing, float pitch, float heading) {
     const Vec3 eye = standing + WorldUp * EyeHeight;
+    ClearBefore(eye);
     stage.Aim(eye, eye + Euler({pitch, heading, 0}) * WorldForward);
   };
   stage.Play(LoadingSeconds);

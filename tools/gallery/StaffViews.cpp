@@ -36,15 +36,15 @@ void Shoot(Stage& stage, Vec3 eye, Vec3 subject, float fieldOfView, const std::s
   stage.Shoot(name);
 }
 
-/// From `eye` in the worker's own space, or from its mirror images if a wall is in the way.
+/// From `eye` in the worker's own space, or from its mirror images, or nearer, if something is in the way.
 void Portray(Stage& stage, const Component& worker, Vec3 eye, const std::string& name) {
   const Node& node = worker.GetNode();
   const Vec3 subject = node.ToWorld({0, 0.7f, 0.1f});
-  const Vec3 across{-eye.x, eye.y, eye.z};
-  const Vec3 behind{eye.x, eye.y, -eye.z};
-  const Vec3 opposite{-eye.x, eye.y, -eye.z};
-  const Vec3 clear =
-      ClearEye({node.ToWorld(eye), node.ToWorld(across), node.ToWorld(behind), node.ToWorld(opposite)}, subject);
+  const Vec3 near{eye.x * 0.6f, eye.y, eye.z * 0.6f};
+  const auto at = [&](Vec3 place, float x, float z) { return node.ToWorld({place.x * x, place.y, place.z * z}); };
+  const Vec3 clear = ClearEye({at(eye, 1, 1), at(eye, -1, 1), at(eye, 1, -1), at(eye, -1, -1), at(near, 1, 1),
+                               at(near, -1, 1), at(near, 1, -1), at(near, -1, -1)},
+                              subject);
   Shoot(stage, clear, subject, 50, name);
 }
 

@@ -23,16 +23,30 @@ void ShowScreens(bool show) {
   }
 }
 
+/// How far from the subject the camera's way must be clear, and how wide: what the subject stands at is no matter,
+/// but a wall or a shelf right before the lens fills the picture.
+constexpr float SubjectRoom = 0.8f;
+constexpr float LensRoom = 0.35f;
 /// Room for the camera's near plane in front of a wall.
 constexpr float NearMargin = 0.3f;
+
+/// With `roomy`, nothing comes near the camera's line of sight; otherwise only no wall cuts it.
+bool SeesFrom(Vec3 eye, Vec3 subject, bool roomy) {
+  const Vec3 direction = glm::normalize(eye - subject);
+  const float distance = glm::distance(eye, subject);
+  if (!roomy) return !Physics::Raycast(subject, direction, distance + NearMargin, MaskOf(Layers::Wall));
+  const LayerMask solid = MaskOf(Layers::Wall, Layers::Facility);
+  return Physics::SweepSphere(subject + direction * SubjectRoom, LensRoom, direction, distance - SubjectRoom, solid)
+      .empty();
+}
 
 }  // namespace
 
 Vec3 ClearEye(std::initializer_list<Vec3> eyes, Vec3 subject) {
-  for (const Vec3 eye : eyes) {
-    const Vec3 way = eye - subject;
-    const float distance = glm::length(way);
-    if (!Physics::Raycast(subject, way / distance, distance + NearMargin, MaskOf(Layers::Wall))) return eye;
+  for (const bool roomy : {true, false}) {
+    for (const Vec3 eye : eyes) {
+      if (SeesFrom(eye, subject, roomy)) return eye;
+    }
   }
   return *eyes.begin();
 }

@@ -35,8 +35,8 @@ struct StageOptions {
   bool Tutorial = false;
 };
 
-/// Of `eyes`, the first from which no wall hides `subject`, or else the first, so that a camera set beside a
-/// character that wanders does not end up behind a wall, or inside one.
+/// Of `eyes`, the first with nothing solid near its line of sight to `subject`, or else the first that no wall cuts,
+/// or else the first: a camera set beside a character that wanders must not end up behind a wall, or inside one.
 Vec3 ClearEye(std::initializer_list<Vec3> eyes, Vec3 subject);
 
 class Stage {

@@ -116,6 +116,8 @@ DailySettlementFrame& BuildSettlement(Element page) {
   frame.IncomeText = LedgerLine(sheet.Ledger, "Income", Height, "Heading", "Gain");
   LedgerRule(sheet.Ledger);
   frame.ProfitText = LedgerLine(sheet.Ledger, "Profit", LineHeight, "Title", "Price");
+  frame.ProfitTint = Theme::Colour("Price");
+  frame.LossTint = Theme::Colour("Loss");
   frame.ADButton = TextButton(sheet.Buttons, Sprite::Emoji("🎬"), TabletText("HalfIncome"), "Orange");
   frame.CancelButton = SheetButton(sheet, "☀", "CarryOn", "Green");
   return frame;

@@ -77,6 +77,7 @@ void DailySettlementFrame::SetSignedShop() {
   ExpenditureText->Text = GoldText(Saturate(expenditure));
   IncomeText->Text = GoldText(Income);
   ProfitText->Text = GoldText(profit);
+  ProfitText->Tint = profit < 0 ? LossTint : ProfitTint;
 
   SubmitPlayerScoresIndex = 0;
   SubmitPlayerScores(profit);

@@ -14,6 +14,9 @@ class DailySettlementFrame : public PadScreen {
   Handle<Label> ExpenditureText;
   Handle<Label> IncomeText;
   Handle<Label> ProfitText;
+  /// The profit's colour, and a loss's.
+  Color ProfitTint{1};
+  Color LossTint{1};
   Handle<Button> ADButton;
   LocalizedText DayLocalized;
   LocalizedText MonthLocalized;

@@ -83,6 +83,22 @@ TEST_F(OrderAppTest, ACartThatIsTooDearCanBeBoughtAfterAnAdvertisement) {
   EXPECT_FALSE(app.ShoppingCartBuyAllButton->ActiveSelf() || app.ShoppingCartAdGoldButton->ActiveSelf());
 }
 
+TEST_F(OrderAppTest, AnOpenCartFollowsTheTakingsThatComeIn) {
+  Offer("soap", 150);
+  Game().Gold = 100;
+  ASSERT_TRUE(OpenApp("Supermarket"));
+  ShopFrame& app = OrderApp();
+  ASSERT_TRUE(Tap(app.ShopFrameItems[0]->BuyButton) && Tap(app.ShoppingCartButton));
+  EXPECT_TRUE(app.ShoppingCartNoBuyText->ActiveSelf());
+
+  Game().AddGold(60, false);
+  EXPECT_EQ(app.ShoppingCartGoldText->Text, Coins(160));
+  EXPECT_EQ(app.ShoppingCartResidueGoldText->Text, Coins(10));
+  EXPECT_FALSE(app.ShoppingCartNoBuyText->ActiveSelf());
+  ASSERT_TRUE(Tap(app.ShoppingCartBuyAllButton));
+  EXPECT_EQ(Game().Gold, 10);
+}
+
 TEST_F(OrderAppTest, ATotalBeyondTheLargestSumIsNotAffordable) {
   const DataObject_Item* item = Offer("crown", 1 << 30);
   ASSERT_TRUE(OpenApp("Supermarket"));

@@ -31,6 +31,7 @@ void ShopFrame::OnStart() {
   ShoppingCartButton->OnClick.Add(this, &ShopFrame::OpenShoppingCart);
   ShoppingCartReturnButton->OnClick.Add(this, &ShopFrame::ReturnShoppingCart);
   ShoppingCartBuyAllButton->OnClick.Add(this, &ShopFrame::BuyAll);
+  EventRelay::Bind(this, &ShopFrame::OnGoldChange);
 }
 
 void ShopFrame::Prepare() {

@@ -1,6 +1,7 @@
 // The order app of one shop: its catalogue, and the cart from which parcels are bought.
 #pragma once
 
+#include "game/Scripts/Events/GameEvents.h"
 #include "game/Scripts/Shop/ShopManager.h"
 #include "game/Scripts/UI/Pad/OfferFrame.h"
 #include "game/Scripts/UI/Pad/ShopFrame/ShopFrame_AddBox.h"
@@ -74,6 +75,9 @@ class ShopFrame : public OfferFrame {
   void Prepare() override;
 
   void ShowShopTitle() const;
+  void OnGoldChange(OnGoldChangeEvent event);
+  /// The balance, the total, what would remain, and whether it can be bought.
+  void ShowCartTotals();
   void PunchCartIcon();
   Routine OpenShoppingCartIEnumerator();
   Routine ReturnShoppingCartIEnumerator();

@@ -53,6 +53,23 @@ void ShopFrame::PunchCartIcon() {
 }
 
 void ShopFrame::RefreshShoppingCartInfo(bool RefreshItem) {
+  ShowCartTotals();
+  PunchCartIcon();
+  if (!RefreshItem) return;
+
+  HidePool(ShopFrame_ShoppingCartItems);
+  Node& list = ShoppingCartScrollRect->Content->GetNode();
+  for (int index = 0; TolvoCore::HasIndex(ShoppingCartItemList, index); ++index) {
+    TakeFromPool(ShopFrame_ShoppingCartItems, ShopFrame_ShoppingCartItemPrefab, list).LoadInfo(index);
+  }
+}
+
+void ShopFrame::OnGoldChange(OnGoldChangeEvent /*event*/) {
+  // Takings keep coming in while the cart is open; its balance is the one in the corner.
+  if (ShoppingCartContentCanvasGroup->ActiveSelf()) ShowCartTotals();
+}
+
+void ShopFrame::ShowCartTotals() {
   const int gold = GameManager::Instance->Gold;
   std::int64_t total = 0;
   for (const ShoppingCartItem& line : ShoppingCartItemList) total += line.Cost();
@@ -65,14 +82,6 @@ void ShopFrame::RefreshShoppingCartInfo(bool RefreshItem) {
   ShoppingCartNoBuyText->SetActive(tooDear);
   ShoppingCartAdGoldButton->SetActive(tooDear);
   ShoppingCartEmptyText->SetActive(ShoppingCartItemList.empty());
-  PunchCartIcon();
-  if (!RefreshItem) return;
-
-  HidePool(ShopFrame_ShoppingCartItems);
-  Node& list = ShoppingCartScrollRect->Content->GetNode();
-  for (int index = 0; TolvoCore::HasIndex(ShoppingCartItemList, index); ++index) {
-    TakeFromPool(ShopFrame_ShoppingCartItems, ShopFrame_ShoppingCartItemPrefab, list).LoadInfo(index);
-  }
 }
 
 void ShopFrame::OpenShoppingCart() {

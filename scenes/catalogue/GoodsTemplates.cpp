@@ -1,6 +1,7 @@
 #include "scenes/catalogue/GoodsTemplates.h"
 
 #include <fmt/format.h>
+#include <algorithm>
 
 #include "engine/graphics/ModelRenderer.h"
 #include "game/Scripts/Interact/PlacePoint/PlacePoint_Item.h"
@@ -63,7 +64,7 @@ std::vector<PlacedModel> ArrangeDisplay(const Model& model, RecordFields& fields
   // Rows stand a little to one side and the other, within the slot, so that the front row does not hide the
   // back one unit for unit: two violins one behind the other read as one with two scrolls.
   const float spare = slot.x - (gaps.x * pitch.x + unit.Size().x);
-  const float stagger = hanging ? 0 : std::min(spare, pitch.x / 2) / 2;
+  const float stagger = hanging ? 0 : std::clamp(spare, 0.0f, pitch.x / 2) / 2;
   std::vector<PlacedModel> units;
   for (int row = 0; row < places.z; ++row) {
     const float aside = places.z > 1 ? (row % 2 == 0 ? stagger : -stagger) : 0;

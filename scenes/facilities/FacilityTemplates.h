@@ -6,6 +6,7 @@
 
 #include "engine/data/CatalogueLibrary.h"
 #include "engine/graphics/Model.h"
+#include "game/catalogue/DataObject_Item.h"
 
 namespace kelvaro {
 
@@ -14,6 +15,9 @@ struct FacilityShape {
   const Model* Body = nullptr;
   /// In the facility's own space: its solid part and the floor that its users stand on.
   Bounds Footprint;
+  /// The shop on whose floor it may stand: the one whose `ShopIndex` names it in the catalogue. What the service area
+  /// sells, decorations too, stands on the service area's floors: the concourse and the terrace.
+  int FloorShopIndex = DataObject_Item::NoShop;
 };
 
 /// Registers "Prefabs/Facility/<Title>" for every record. The texts and the models must be loaded first.

@@ -7,16 +7,12 @@
 namespace kelvaro {
 namespace {
 
-const Color White{1, 1, 1, 1};
-const Color Red{1, 0, 0, 1};
-
 class PlaceItemTest : public HandsFixture {
  protected:
   /// The concourse is the service area's floor, where benches stand.
   static constexpr const char* Bench = "长椅";
 
   static Node& Ghost() { return *Tool<PlaceItem>()->ModeTransform; }
-  static Color GhostColour() { return Tool<PlaceItem>()->CubeMeshRenderer->Materials[0].WireframeColour; }
 
   static void SettleOn(Vec3 point) {
     Gaze(point);

@@ -32,10 +32,9 @@ void PlaceItem::OnInit(InteractPlayer& player) {
 
 void PlaceItem::OnHand_1() {
   const Vec3 position = ModeTransform->Position();
-  const ShopManager* shop = ShopAt(position);
-  if (!HasUnits() || !ShopUnder(CastRay()) || !ModeTransform->ActiveSelf() || !shop || IsBlockedAt(position)) return;
+  if (!HasUnits() || !ShopUnder(CastRay()) || !ModeTransform->ActiveSelf() || !Fits(position)) return;
   const Handle<SaveObjectClass> placed =
-      Instantiate<SaveObjectClass>(_Item->Prefab, *shop->SaveObjectRoot, position, Yaw(AngleY));
+      Instantiate<SaveObjectClass>(_Item->Prefab, *ShopAt(position)->SaveObjectRoot, position, Yaw(AngleY));
   placed->Initialize();
   UseUnit("Place");
 }

@@ -6,6 +6,7 @@
 
 #include "engine/data/CatalogueLibrary.h"
 #include "engine/graphics/Model.h"
+#include "game/catalogue/DataObject_Item.h"
 
 namespace kelvaro {
 
@@ -14,6 +15,10 @@ struct FacilityShape {
   const Model* Body = nullptr;
   /// In the facility's own space: its solid part and the floor that its users stand on.
   Bounds Footprint;
+  /// The shop on whose floor it may stand: the one that it is ordered for, by its catalogue record's `ShopIndex`. So
+  /// what the service area sells, decorations too, stands on the service area's floors: the concourse and the terrace.
+  /// `DataObject_Item::NoShop` for a facility that is not sold.
+  int FloorShopIndex = DataObject_Item::NoShop;
 };
 
 /// Registers "Prefabs/Facility/<Title>" for every record. The texts and the models must be loaded first.

@@ -13,6 +13,7 @@ constexpr float TintShare = 0.65f;
 constexpr float ArrowGap = 0.22f;
 
 void Shape(PlaceItem& tool, const FacilityShape& shape) {
+  tool.FloorShopIndex = shape.FloorShopIndex;
   Node& cube = tool.CubeBoxCollider->GetNode();
   cube.SetLocalPosition(shape.Footprint.Center());
   cube.SetLocalScale(shape.Footprint.Size());

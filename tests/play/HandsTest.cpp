@@ -3,6 +3,7 @@
 #include "game/Scripts/SaveObjectClass/Cooker.h"
 #include "game/Scripts/SaveObjectClass/PickupCounter.h"
 #include "game/Scripts/SaveObjectClass/Shelf.h"
+#include "tests/support/store/FullStore.h"
 #include "tests/support/store/HandsFixture.h"
 
 namespace kelvaro {
@@ -10,6 +11,8 @@ namespace {
 
 class PlayingByHand : public HandsFixture {
  protected:
+  static constexpr const char* Grill = "汉堡机";
+
   /// Every placed object and box, as it would be saved, but for the last digits of its pose.
   static std::vector<std::string> Inventory() {
     std::vector<std::string> lines;
@@ -93,6 +96,35 @@ TEST_F(PlayingByHand, AKitchenIsBuiltFedAndServesAMeal) {
   ExpectToSurviveASave();
   EXPECT_TRUE(Bot.ServeMeal(Newest<PickupCounter>(Fastfood)));
   EXPECT_TRUE(Newest<Hamburger>(Fastfood)->IsEmpty());
+}
+
+TEST_F(PlayingByHand, AGrillIsRefusedOnTheConcourseAndPlacedInTheFastFoodRestaurant) {
+  Lease(Fastfood);
+  const float frontward = YawOf(Shop(Fastfood).GetNode().Forward());
+  const FullStore::Spot concourse{{-5.125f, 0, -5.125f}, frontward};
+  ASSERT_TRUE(FullStore::Fits(Grill, concourse)) << "nothing but the floor stands in its way";
+  const Handle<PackageBox> box = Deliver(Grill, 1, InShop(Fastfood, {0, 0, 2}));
+  ASSERT_TRUE(Bot.Fetch(box));
+
+  ASSERT_TRUE(Bot.HoldOver(concourse.Position, concourse.Yaw));
+  EXPECT_EQ(GhostColour(), Red);
+  Bot.Press(1);
+  EXPECT_EQ(box->Quantity, 1);
+  EXPECT_THAT(Shop(0).SaveObjectRoot->FindAll<Hamburger>(), testing::IsEmpty());
+
+  const Vec3 inside = InShop(Fastfood, {0, 0, -6});
+  ASSERT_TRUE(Bot.HoldOver(inside, frontward));
+  EXPECT_EQ(GhostColour(), White);
+  const Handle<Node> placed = Bot.PlaceAt(inside, frontward);
+  ASSERT_TRUE(placed);
+  EXPECT_EQ(placed->Parent(), Shop(Fastfood).SaveObjectRoot);
+  EXPECT_EQ(TimesPlayed("Place"), 1);
+}
+
+TEST_F(PlayingByHand, AGrillThatAnOlderGameLeftOnTheConcourseStaysThere) {
+  Place(Grill, 0, {-5, 0.01f, -6}, 90);
+  ExpectToSurviveASave();
+  EXPECT_EQ(Shop(0).SaveObjectRoot->FindAll<Hamburger>().size(), 1);
 }
 
 TEST_F(PlayingByHand, ThreeFingersWalkLookAndPressAtOnce) {

@@ -1,4 +1,5 @@
-// The player at work: placing a shelf, stocking it, and putting a meal together.
+// The player at work: placing a shelf, stocking it, holding a grill where it does not belong, and putting a meal
+// together.
 #include "game/Scripts/Manager/GameManager.h"
 #include "game/Scripts/SaveObjectClass/Beverage.h"
 #include "game/Scripts/SaveObjectClass/Cooker.h"
@@ -82,6 +83,14 @@ void ShootShelving(Stage& stage, PlayerBot& bot) {
   stage.Shoot("litter");
 }
 
+/// A grill belongs in the fast-food restaurant: held over the concourse, its ghost is red.
+void ShootWrongFloor(Stage& stage, PlayerBot& bot) {
+  Require(bot.Fetch(Deliver("汉堡机", {-5, 0, -3.4f})), "take the grill");
+  Require(bot.HoldOver({-4.125f, 0, -5.125f}, 0), "hold the grill over the concourse");
+  stage.Shoot("ghost-wrong-floor");
+  Require(bot.PutDown(), "put the grill down");
+}
+
 void ShootKitchen(Stage& stage, PlayerBot& bot) {
   Shop(Fastfood).IsSigned = true;
   Shop(Fastfood).OpenDoor();
@@ -107,6 +116,7 @@ const ViewGroup Hands("hands", [](const Album& album) {
   stage.Play(StartUpSeconds);
   PlayerBot bot;
   ShootShelving(stage, bot);
+  ShootWrongFloor(stage, bot);
   ShootKitchen(stage, bot);
 });
 

@@ -8,6 +8,8 @@ namespace kelvaro {
 namespace {
 
 constexpr float PlacingHeight = 0.01f;
+/// How far above and below the ghost the floor under it is looked for.
+constexpr float FloorProbe = 0.5f;
 /// The share of the way to its cell that the ghost covers, per second of a frame.
 constexpr float GlideRate = 40;
 /// A ghost that slides no further than this into an obstacle is held at its edge.
@@ -29,11 +31,10 @@ void PlaceItem::OnInit(InteractPlayer& player) {
 }
 
 void PlaceItem::OnHand_1() {
-  const ShopManager* shop = ShopUnder(CastRay());
   const Vec3 position = ModeTransform->Position();
-  if (!HasUnits() || !shop || !ModeTransform->ActiveSelf() || IsBlockedAt(position)) return;
+  if (!HasUnits() || !ShopUnder(CastRay()) || !ModeTransform->ActiveSelf() || !Fits(position)) return;
   const Handle<SaveObjectClass> placed =
-      Instantiate<SaveObjectClass>(_Item->Prefab, *shop->SaveObjectRoot, position, Yaw(AngleY));
+      Instantiate<SaveObjectClass>(_Item->Prefab, *ShopAt(position)->SaveObjectRoot, position, Yaw(AngleY));
   placed->Initialize();
   UseUnit("Place");
 }
@@ -70,10 +71,23 @@ void PlaceItem::Follow(const Aim& aim) {
 
 ShopManager* PlaceItem::ShopUnder(const Aim& aim) const {
   if (!aim || Aimed<JanitorCart>(aim)) return nullptr;
-  const Node& surface = aim->Collider->GetNode();
+  return ShopOfFloor(aim->Collider->GetNode());
+}
+
+ShopManager* PlaceItem::ShopOfFloor(const Node& surface) const {
   if (!_Tag.empty() && surface.Tag != _Tag) return nullptr;
   auto* shop = surface.Parent()->Get<ShopManager>();
   return shop && shop->IsSigned ? shop : nullptr;
+}
+
+// A facility only serves the shop that it is ordered for: its clerks and its customers never come out to another.
+ShopManager* PlaceItem::ShopAt(Vec3 position) const {
+  const auto floor = Physics::Raycast(position + WorldUp * FloorProbe, -WorldUp, 2 * FloorProbe, _LayerMask);
+  ShopManager* shop = floor ? ShopOfFloor(floor->Collider->GetNode()) : nullptr;
+  if (!shop || FloorShopIndex == DataObject_Item::NoShop) return shop;
+  const auto& shops = GameManager::Instance->ShopManagerList;
+  const auto index = static_cast<std::size_t>(FloorShopIndex);
+  return index < shops.size() && shops[index].Get() == shop ? shop : nullptr;
 }
 
 void PlaceItem::MoveGhost(Vec3 point) {
@@ -86,12 +100,12 @@ void PlaceItem::MoveGhost(Vec3 point) {
 
 bool PlaceItem::KeepGhostClear() {
   const Vec3 position = ModeTransform->Position();
-  if (!IsBlockedAt(position)) {
+  if (Fits(position)) {
     OldPos = position;
     return true;
   }
   // The old place is asked again because a turn may have spoilt it, and a white ghost promises that it can be placed.
-  if (glm::distance(position, OldPos) > HoldBackDistance || IsBlockedAt(OldPos)) return false;
+  if (glm::distance(position, OldPos) > HoldBackDistance || !Fits(OldPos)) return false;
   ModeTransform->SetPosition(OldPos);
   return true;
 }

@@ -3,6 +3,7 @@
 
 #include "engine/core/Tween.h"
 #include "game/Scripts/Interact/BoxTool.h"
+#include "game/catalogue/DataObject_Item.h"
 
 namespace kelvaro {
 
@@ -14,6 +15,9 @@ class PlaceItem : public BoxTool {
   LayerMask OverlapBox_LayerMask = AllLayers;
   /// The tag of a surface that takes facilities; empty for any.
   std::string _Tag;
+  /// The shop on whose floor what is in the box may stand, by its place in `ShopManagerList`: the one that it is
+  /// ordered for. `DataObject_Item::NoShop` for the floor of any leased shop.
+  int FloorShopIndex = DataObject_Item::NoShop;
   Handle<JanitorCart>& Target = _JanitorCart;
   /// The ghost. It leaves the tool for the world when the tool starts.
   Handle<Node> ModeTransform;
@@ -41,11 +45,15 @@ class PlaceItem : public BoxTool {
   void Follow(const Aim& aim) override;
   void RewardThrow() override;
 
-  /// The shop that a facility would stand in; null where none may stand.
+  /// The leased shop whose floor is under the aim; null where the ghost has nothing to rest on.
   ShopManager* ShopUnder(const Aim& aim) const;
+  ShopManager* ShopOfFloor(const Node& surface) const;
+  /// The shop that the facility would stand in at `position`; null unless that floor is one that it may stand on.
+  ShopManager* ShopAt(Vec3 position) const;
   void MoveGhost(Vec3 point);
-  /// False when the ghost is left overlapping something.
+  /// False when the ghost is left where it cannot be placed.
   bool KeepGhostClear();
+  bool Fits(Vec3 position) const { return ShopAt(position) && !IsBlockedAt(position); }
   bool IsBlockedAt(Vec3 position) const;
 };
 

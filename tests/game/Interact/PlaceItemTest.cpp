@@ -1,18 +1,18 @@
 #include "game/Scripts/Interact/PlaceItem.h"
 
 #include "scenes/hands/LooseObjects.h"
+#include "tests/support/store/FullStore.h"
 #include "tests/support/store/HandsFixture.h"
 
 namespace kelvaro {
 namespace {
 
-const Color White{1, 1, 1, 1};
-const Color Red{1, 0, 0, 1};
-
 class PlaceItemTest : public HandsFixture {
  protected:
+  /// The concourse is the service area's floor, where benches stand.
+  static constexpr const char* Bench = "长椅";
+
   static Node& Ghost() { return *Tool<PlaceItem>()->ModeTransform; }
-  static Color GhostColour() { return Tool<PlaceItem>()->CubeMeshRenderer->Materials[0].WireframeColour; }
 
   static void SettleOn(Vec3 point) {
     Gaze(point);
@@ -22,7 +22,7 @@ class PlaceItemTest : public HandsFixture {
 
 TEST_F(PlaceItemTest, AFacilityStandsOnTheAimedCellWithTheTurnAskedFor) {
   StandAt({-4, 0, -8});
-  Hold(SmallShelf, 2, false);
+  Hold(Bench, 2, false);
   const Handle<Node> ghost = Ghost();
   SettleOn({-4.05f, 0, -5.2f});
   for (int turns = 0; turns < 4; ++turns) Bot.Press(2);
@@ -45,9 +45,9 @@ TEST_F(PlaceItemTest, AFacilityStandsOnTheAimedCellWithTheTurnAskedFor) {
 }
 
 TEST_F(PlaceItemTest, AGhostThatSlidesIntoAnObstacleIsHeldBackAndOneThatJumpsTurnsRed) {
-  Place(SmallShelf, 0, {-3, 0, -5});
+  Place(Bench, 0, {-3, 0, -5});
   StandAt({-5, 0, -8});
-  Hold(SmallShelf, 1);
+  Hold(Bench, 1);
   SettleOn({-5.125f, 0, -5.125f});
   SettleOn({-4.875f, 0, -5.125f});
   EXPECT_NEAR(Ghost().Position().x, -5.125f, 0.01f);
@@ -66,9 +66,9 @@ TEST_F(PlaceItemTest, AGhostThatSlidesIntoAnObstacleIsHeldBackAndOneThatJumpsTur
 }
 
 TEST_F(PlaceItemTest, AGhostThatIsTurnedIntoAnObstacleTurnsRed) {
-  Place(SmallShelf, 0, {-3, 0, -4.5f});
+  Place(Bench, 0, {-3, 0, -4.5f});
   StandAt({-6, 0, -8});
-  Hold(SmallShelf, 1);
+  Hold(Bench, 1);
   ASSERT_TRUE(Bot.HoldOver({-3.125f, 0, -5.375f}, 180));
   ASSERT_EQ(GhostColour(), White);
   Bot.Press(2);
@@ -106,7 +106,7 @@ TEST_F(PlaceItemTest, NothingIsPlacedWhereItWouldBeInTheWay) {
 TEST_F(PlaceItemTest, LitterIsNotBuiltOver) {
   const Vec3 spot{-4, 0, -5};
   Node& litter = *Instantiate(LitterTemplates().front(), *Game().SaveObjectRoot, spot, NoRotation);
-  Hold(SmallShelf, 1);
+  Hold(Bench, 1);
   ASSERT_FALSE(Bot.PlaceAt(spot));
 
   litter.Destroy();
@@ -138,15 +138,30 @@ TEST_F(PlaceItemTest, TheGhostHidesAtTheCartAndGoesWithTheBox) {
   EXPECT_EQ(TimesPlayed("Throw"), 1);
 }
 
-TEST_F(PlaceItemTest, EverythingThatCanBeBoughtIsPlacedAndDismantledByTouch) {
+TEST_F(PlaceItemTest, EverythingThatCanBeBoughtStandsOnlyInItsOwnShopAndIsDismantledByTouch) {
+  for (std::size_t shop = 1; shop < Game().ShopManagerList.size(); ++shop) Lease(shop);
+  const FullStore::Spot concourse{{-4.125f, 0, -6.125f}, 270};
+  const FullStore::Spot supermarket{InShop(Supermarket, {2, 0, -6}), 270};
   for (const DataObject_Item* item : Game().data->All<DataObject_Item>()) {
     if (item->HandItemPlacePrefab.Path != "Tools/PlaceItem") continue;
-    Hold(item->Title, 1, false);
-    const Handle<Node> placed = Bot.PlaceAt(InShop(Supermarket, {2, 0, -6}), 270);
-    ASSERT_TRUE(placed) << item->Title;
-    ASSERT_TRUE(Bot.Use(placed, 3)) << item->Title;
-    EXPECT_FALSE(placed) << item->Title;
-    EXPECT_EQ(Boxes().at(0)->PackageName, item->Title);
+    const std::string& title = item->Title;
+    const bool forTheServiceArea = item->ShopIndex == 0;
+    const FullStore::Spot foreign = forTheServiceArea ? supermarket : concourse;
+    const auto own = forTheServiceArea ? concourse : FullStore::FreeSpot(title, Shop(item->ShopIndex));
+    ASSERT_TRUE(own && FullStore::Fits(title, foreign)) << title << ": only the floor may refuse it";
+
+    const Handle<PackageBox> box = Hold(title, 1, false);
+    ASSERT_TRUE(Bot.HoldOver(foreign.Position, foreign.Yaw)) << title;
+    EXPECT_EQ(GhostColour(), Red) << title;
+    Bot.Press(1);
+    ASSERT_TRUE(box && box->Quantity == 1) << title << " was placed on another shop's floor";
+
+    const Handle<Node> placed = Bot.PlaceAt(own->Position, own->Yaw);
+    ASSERT_TRUE(placed) << title;
+    EXPECT_EQ(placed->Parent(), Shop(item->ShopIndex).SaveObjectRoot) << title;
+    ASSERT_TRUE(Bot.Use(placed, 3)) << title;
+    EXPECT_FALSE(placed) << title;
+    EXPECT_EQ(Boxes().at(0)->PackageName, title);
     Boxes().at(0)->DestroyNode();
   }
 }

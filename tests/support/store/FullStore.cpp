@@ -99,6 +99,20 @@ bool Fits(const std::string& title, const Spot& spot) {
   return Physics::OverlapBox(room, Layers::BlocksPlacing).empty();
 }
 
+std::optional<Spot> FreeSpot(const std::string& title, const ShopManager& shop) {
+  const Grid& grid = *GameManager::Instance->_Grid;
+  for (const auto& [position, yaw] : SpotsFor(title, shop)) {
+    for (const float x : {0.0f, -1.0f, 1.0f}) {
+      for (const float z : {0.0f, -1.0f, 1.0f}) {
+        const Vec3 cell = grid.CellCenter(grid.WorldToCell(position + Vec3(x, 0, z) * grid.CellSize));
+        const Spot spot{{cell.x, position.y, cell.z}, yaw};
+        if (Fits(title, spot)) return spot;
+      }
+    }
+  }
+  return std::nullopt;
+}
+
 std::filesystem::path SaveFile() {
   return Folder() / "full-store.es3";
 }

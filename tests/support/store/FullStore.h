@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 
 #include "game/Scripts/Shop/ShopManager.h"
 
@@ -18,6 +19,9 @@ std::filesystem::path Folder();
 std::vector<Spot> SpotsFor(const std::string& title, const ShopManager& shop);
 /// Whether nothing there would stop a player from placing it.
 bool Fits(const std::string& title, const Spot& spot);
+/// The first of its spots in `shop` where it fits on the grid: in the cell of the spot or, where that is blocked, in
+/// one next to it.
+std::optional<Spot> FreeSpot(const std::string& title, const ShopManager& shop);
 
 /// A save of such a store, fully staffed and with about 100 customers.
 std::filesystem::path SaveFile();

@@ -68,6 +68,11 @@ class HandsFixture : public StoreTest {
     return dynamic_cast<T*>(PlayerBot::Hands().TargetHandItem.Get());
   }
 
+  /// The placing ghost's wireframe is white where it can be placed, and red where it cannot.
+  static Color GhostColour() { return Tool<PlaceItem>()->CubeMeshRenderer->Materials[0].WireframeColour; }
+  static inline const Color White{1, 1, 1, 1};
+  static inline const Color Red{1, 0, 0, 1};
+
   /// The numbers of the context buttons on show, such as "13".
   static std::string Buttons() {
     const MainUI_Function& hud = ContextButtons();

@@ -34,20 +34,9 @@ const ShopManager& ShopOf(const DataObject_Item& item) {
   return *GameManager::Instance->ShopManagerList.at(item.ShopIndex);
 }
 
-/// Each shop is furnished as the full store is, one spot after another. A facility is placed on the grid: in the
-/// cell of its spot or, where that is blocked, in one next to it.
+/// Each shop is furnished as the full store is, one spot after another.
 std::optional<FullStore::Spot> FreeSpotFor(const DataObject_Item& facility) {
-  const Grid& grid = *GameManager::Instance->_Grid;
-  for (const auto& [position, yaw] : FullStore::SpotsFor(facility.Title, ShopOf(facility))) {
-    for (const float x : {0.0f, -1.0f, 1.0f}) {
-      for (const float z : {0.0f, -1.0f, 1.0f}) {
-        const Vec3 cell = grid.CellCenter(grid.WorldToCell(position + Vec3(x, 0, z) * grid.CellSize));
-        const FullStore::Spot spot{{cell.x, position.y, cell.z}, yaw};
-        if (FullStore::Fits(facility.Title, spot)) return spot;
-      }
-    }
-  }
-  return std::nullopt;
+  return FullStore::FreeSpot(facility.Title, ShopOf(facility));
 }
 
 /// For each kind of slot, the boxes that are on their way or waiting to be unpacked.

@@ -37,6 +37,17 @@ TEST_F(LayoutTest, AStackSkipsHiddenChildrenFitsTheRestAndMayLeaveXFree) {
   EXPECT_THAT(sliding.ScreenRect(), IsRect(80, 155, 200, 60));
 }
 
+TEST_F(LayoutTest, AColumnFromTheBottomPutsItsFirstChildLowestAndSpillsUpwards) {
+  StackLayout& column = Add<StackLayout>(Screen, {0, 500}, {300, 60});
+  column.FromBottom = true;
+  column.Alignment = {0.5f, 0};
+  column.Spacing = 10;
+  const RectTransform& newest = AddRect(column.GetNode(), {0, 0}, {200, 50});
+  const RectTransform& older = AddRect(column.GetNode(), {0, 0}, {200, 70});
+  EXPECT_THAT(newest.ScreenRect(), IsRect(50, 510, 200, 50));
+  EXPECT_THAT(older.ScreenRect(), IsRect(50, 430, 200, 70));
+}
+
 TEST_F(LayoutTest, ARowSharesOutWhatIsLeftAndAGridWraps) {
   StackLayout& row = Add<StackLayout>(Screen, {0, 0}, {500, 50});
   row.Horizontal = true;

@@ -104,8 +104,8 @@ float WidthOf(std::span<const Glyph> glyphs) {
   return width;
 }
 
-/// Where the line before a paragraph's last one should end instead, so that the last one is not left behind: as
-/// early as gives the last line enough characters, as long as that still fits and the line before keeps as many.
+/// Where the line before a paragraph's last one should end instead, so that the last one is not left behind: moved
+/// back until the last line has enough characters, but only while that still fits and the line before keeps as many.
 std::size_t BalancedBreak(std::span<const Glyph> glyphs, std::size_t start, std::size_t end, std::size_t last,
                           float room) {
   std::size_t best = end;

@@ -14,8 +14,6 @@ class NoticeDock : public Component {
   /// The room for notices on the tablet, from the centre of its body.
   Rect Band;
 
-  bool IsDocked() const { return _docked; }
-
  protected:
   void OnStart() override;
   void Update() override;

@@ -40,12 +40,14 @@ Vec2 StackLayout::Place(std::vector<Slot>& slots, Vec2 room) const {
 
   const float spare = room[along] - needed[along];
   const float perShare = growth > 0 ? std::max(spare, 0.0f) / growth : 0;
-  float passed = growth > 0 ? 0 : spare * (Horizontal ? Alignment.x : 1 - Alignment.y);
+  const bool upwards = Horizontal || FromBottom;
+  const float lead = upwards ? Alignment[along] : 1 - Alignment.y;
+  float passed = growth > 0 ? 0 : spare * lead;
   for (Slot& slot : slots) {
     Vec2 size = slot.Frame.Max;
     size[along] += slot.Child->Grow * perShare;
     Vec2 corner = (room - size) * Alignment;
-    corner[along] = Horizontal ? passed : room.y - passed - size.y;
+    corner[along] = upwards ? passed : room.y - passed - size.y;
     if (FreeX) corner.x += slot.Child->AnchoredPosition.x;
     slot.Frame = {corner, corner + size};
     passed += size[along] + Spacing;

@@ -38,6 +38,8 @@ class StackLayout : public Layout {
   float Spacing = 0;
   /// Shifts each child by its anchored x position, so that it can slide in.
   bool FreeX = false;
+  /// A column that starts at the bottom, so that the first child is the lowest.
+  bool FromBottom = false;
 
  private:
   Vec2 Place(std::vector<Slot>& slots, Vec2 room) const override;

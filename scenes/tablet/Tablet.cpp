@@ -15,6 +15,8 @@ const Vec2 BodySize{1870, 1044};
 /// The wide side holds the two buttons.
 const Insets Bezel{52, 28, 152, 34};
 constexpr float StatusBarHeight = 66;
+/// Clear of the clock and of the widest gold.
+constexpr float NoticeBandWidth = 900;
 constexpr int AppsPerRow = 5;
 constexpr float AppSize = 184;
 constexpr float SplashSeconds = 0.45f;
@@ -100,6 +102,12 @@ void BuildBezelParts(Element body, PadUI& pad) {
 }
 
 }  // namespace
+
+Rect TabletNoticeBand() {
+  const float top = BodySize.y / 2 - Bezel.Top;
+  const float middle = (Bezel.Left - Bezel.Right) / 2;
+  return {{middle - NoticeBandWidth / 2, top - StatusBarHeight}, {middle + NoticeBandWidth / 2, top}};
+}
 
 void RegisterTabletTemplates() {
   RegisterOrderTemplates();

@@ -2,8 +2,10 @@
 
 #include "game/Scripts/UI/Main/Message/MessageUI.h"
 #include "game/Scripts/UI/Main/Message/MessageUI_Item.h"
+#include "game/Scripts/UI/Main/Message/NoticeDock.h"
 #include "game/Scripts/UI/WorldHint/WorldHint.h"
 #include "game/Scripts/UI/WorldHint/WorldHint_Item.h"
+#include "scenes/tablet/Tablet.h"
 #include "scenes/ui/Kit.h"
 
 namespace kelvaro {
@@ -58,6 +60,7 @@ void BuildNotices(Node& parent) {
   const Element lines = Box(screen, "MessageUI").AlongLeft(LineWidth, {Theme::Size("Margin"), LinesTop}).Column(10);
   lines.Get<StackLayout>().FreeX = true;
   lines->Add<MessageUI>().MessageUI_ItemPrefab = {LinePath};
+  lines->Add<NoticeDock>().Band = TabletNoticeBand();
   parent.AddChild("WorldHint").Add<WorldHint>().Prefab = {HintPath};
 }
 

@@ -10,6 +10,8 @@ namespace {
 using namespace Kit;
 
 constexpr std::size_t LongestName = 12;
+constexpr float ToastHeight = 56;
+constexpr float ToastLift = 6;
 
 void BuildLoginSheet(Node& parent, LocalGameStore& store) {
   const Element screen = Screen(parent, "LoginSheet", ScreenOrder::Compliance).Hidden();
@@ -49,8 +51,9 @@ Element SwitchAccountButton(Element row) {
 
 void BuildLocalToasts(Node& parent) {
   const Element screen = Screen(parent, "Toast", ScreenOrder::Toast).Untouchable().Hidden();
-  // Low enough to clear the foot of a dialog, which is where the answer to its button is wanted.
-  const Element bubble = Shape(screen, "Toast").At(Anchor::Bottom, {0, 150}, {0, 88});
+  // On the bottom edge: below the foot of a dialog, where the answer to its button is wanted, below the buttons of
+  // the heads-up display, and below every page of the tablet, whose bezel is all that it covers there.
+  const Element bubble = Shape(screen, "Toast").At(Anchor::Bottom, {0, ToastLift}, {0, ToastHeight});
   LocalToasts& toasts = parent.Add<LocalToasts>();
   toasts.Bubble = screen;
   toasts.Message = Text(bubble.Row(0, {48, 0}).FitWidth(), "", "Body", "White").OneLine().FitWidth();

@@ -87,6 +87,10 @@ TEST_F(PlayingTheTablet, AShopIsLeasedAtItsShutterAndItsAppUnlocks) {
   PadUI_SignedShopFrame& page = *Pad()._PadUI_SignedShopFrame;
   EXPECT_FALSE(OpenApp("Dessert"));
   ASSERT_TRUE(Tap(Pad().CloseButton) && Closes() && Bot.Use(shop.Door, 1));
+  ASSERT_TRUE(Ready());
+  const RectTransform& title = *page.TitleRectTransform;
+  EXPECT_TRUE(title.GetNode().ActiveInHierarchy() && title.AnchoredPosition == Vec2(0)) << "its first opening";
+  EXPECT_TRUE(title.GetNode().FindIf<Label>([](const Label& label) { return label.Text == "店铺租约"; }));
 
   Game().Gold = shop.InitialFee - 1;
   ASSERT_TRUE(Tap(page.SignedButton));

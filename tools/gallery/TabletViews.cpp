@@ -1,10 +1,12 @@
-// The tablet's home screen, each of its frames, and bankruptcy.
+// The tablet's home screen, each of its frames, and bankruptcy; and what shows over it.
 #include "game/Scripts/Manager/ClientManager.h"
 #include "game/Scripts/Manager/GameManager.h"
+#include "game/Scripts/UI/Main/Message/MessageUI.h"
 #include "game/Scripts/UI/Pad/PadUI.h"
 #include "game/Scripts/UI/Pad/PadUI_SignedShopFrame.h"
 #include "game/Scripts/UI/Pad/ShopFrame/ShopFrame.h"
 #include "game/Scripts/UI/Pad/StockClerkFrame/StockClerkFrame.h"
+#include "game/platform/AndroidProcessData.h"
 #include "tools/gallery/Gallery.h"
 
 namespace kelvaro {
@@ -98,6 +100,34 @@ const ViewGroup Tablet("tablet", [](const Album& album) {
   ShootApp(stage, pad, PadUI::Customers, "tablet-customers");
   ShootContracts(stage, pad);
   ShootDayEnds(stage);
+});
+
+/// A toast and a notice over a full cart: both must leave its prices and the shop's name in sight.
+void ShootMessagesOverCart(Stage& stage, PadUI& pad) {
+  pad.OpenPad(PadUI::HomeScreen);
+  stage.Play(OpeningSeconds);
+  pad.OpenShopAPP(Supermarket);
+  stage.Play(FrameSeconds);
+  ShopFrame& app = *pad._ShopFrame;
+  for (const int entry : {0, 0, 2, 5}) app.ShopFrameItems.at(entry)->OnClick();
+  app.OpenShoppingCart();
+  stage.Play(FrameSeconds);
+  AndroidProcessData::ToastStringShow("兑换成功！奖励发放中...");
+  MessageUI::AddMessage(Tolvo::MessageType::Warning, Localization::Get("Traffic.CustomerLost"), {}, false);
+  ShootAfter(stage, 0.3f, "toast-over-cart");
+}
+
+/// Each in a store where the tablet has never been open.
+const ViewGroup FirstOpenings("tablet-first", [](const Album& album) {
+  {
+    Stage stage(album);
+    stage.Play(2);
+    GameManager::Instance->ShopManagerList.at(ClothingShop)->Signed();
+    ShootAfter(stage, OpeningSeconds, "tablet-lease-first");
+  }
+  Stage stage(album);
+  stage.Play(2);
+  ShootMessagesOverCart(stage, *PadUI::Instance);
 });
 
 }  // namespace

@@ -22,6 +22,8 @@ constexpr float PictureAdvance = 1.24f;
 constexpr float ShrinkStep = 0.95f;
 /// Rooms are whole units, so a text that was measured to fit may be this much over.
 constexpr float Slack = 0.75f;
+/// Fewer characters than this, closing a sentence on a line of their own, look left behind.
+constexpr std::size_t FewestLastCharacters = 3;
 
 bool StartsWithSprite(std::u32string_view text) {
   const std::size_t digit = SpriteTag.size();
@@ -69,6 +71,73 @@ std::size_t LineLength(std::span<const Glyph> glyphs, float room) {
   return glyphs.size();
 }
 
+bool IsClosingMark(const Glyph& glyph) {
+  return glyph.What == Kind::Letter && glyph.Code != ' ' &&
+         NeverStartLine.find(glyph.Code) != std::u32string_view::npos;
+}
+
+bool IsWideLetter(const Glyph& glyph) {
+  return glyph.What == Kind::Letter && glyph.Code >= FirstWideCharacter && !IsClosingMark(glyph);
+}
+
+/// Leaves out the line feed that ends a paragraph.
+std::span<const Glyph> Shown(std::span<const Glyph> line) {
+  return !line.empty() && line.back().Code == '\n' ? line.first(line.size() - 1) : line;
+}
+
+std::size_t CountWideLetters(std::span<const Glyph> glyphs) {
+  return static_cast<std::size_t>(std::ranges::count_if(glyphs, IsWideLetter));
+}
+
+/// One or two Chinese characters and the mark that ends their sentence.
+bool IsLeftBehind(std::span<const Glyph> line) {
+  const std::span<const Glyph> shown = Shown(line);
+  if (shown.empty() || !IsClosingMark(shown.back())) return false;
+  const bool onlyChinese =
+      std::ranges::all_of(shown, [](const Glyph& glyph) { return IsWideLetter(glyph) || IsClosingMark(glyph); });
+  return onlyChinese && CountWideLetters(shown) < FewestLastCharacters;
+}
+
+float WidthOf(std::span<const Glyph> glyphs) {
+  float width = 0;
+  for (const Glyph& glyph : glyphs) width += glyph.Advance;
+  return width;
+}
+
+/// Where the line before a paragraph's last one should end instead, so that the last one is not left behind: moved
+/// back until the last line has enough characters, but only while that still fits and the line before keeps as many.
+std::size_t BalancedBreak(std::span<const Glyph> glyphs, std::size_t start, std::size_t end, std::size_t last,
+                          float room) {
+  std::size_t best = end;
+  for (std::size_t cut = end - 1; cut > start; --cut) {
+    if (!MayBreakBetween(glyphs[cut - 1], glyphs[cut])) continue;
+    const std::span<const Glyph> moved = Shown(glyphs.subspan(cut, last - cut));
+    const std::size_t letters = CountWideLetters(moved);
+    if (WidthOf(moved) > room || CountWideLetters(glyphs.subspan(start, cut - start)) < letters) break;
+    best = cut;
+    if (letters >= FewestLastCharacters) break;
+  }
+  return best;
+}
+
+/// Where each line that `glyphs` make in a room `room` font sizes wide ends.
+std::vector<std::size_t> BreakLines(std::span<const Glyph> glyphs, float room) {
+  std::vector<std::size_t> ends;
+  for (std::size_t start = 0; start < glyphs.size(); start = ends.back()) {
+    ends.push_back(start + LineLength(glyphs.subspan(start), room));
+  }
+  // Only the last line of a paragraph can be left behind, and mending it moves only the end of the one before.
+  for (std::size_t line = 1; line < ends.size(); ++line) {
+    const std::size_t start = line > 1 ? ends[line - 2] : 0;
+    const std::size_t end = ends[line - 1];
+    const std::size_t last = ends[line];
+    const bool endsParagraph = last == glyphs.size() || glyphs[last - 1].Code == '\n';
+    if (glyphs[end - 1].Code == '\n' || !endsParagraph) continue;
+    if (IsLeftBehind(glyphs.subspan(end, last - end))) ends[line - 1] = BalancedBreak(glyphs, start, end, last, room);
+  }
+  return ends;
+}
+
 TextLayout::Line SetLine(std::span<const Glyph> glyphs, float fontSize, bool isLast) {
   TextLayout::Line line;
   float x = 0;
@@ -84,12 +153,12 @@ TextLayout::Line SetLine(std::span<const Glyph> glyphs, float fontSize, bool isL
 TextLayout SetLines(std::span<const Glyph> glyphs, float fontSize, const TextOptions& options) {
   TextLayout layout{.FontSize = fontSize};
   const float room = options.Wrap ? (options.Room.x + Slack) / fontSize : INFINITY;
-  while (!glyphs.empty()) {
-    const std::size_t length = LineLength(glyphs, room);
-    layout.Lines.push_back(SetLine(glyphs.first(length), fontSize, length == glyphs.size()));
+  std::size_t start = 0;
+  for (const std::size_t end : BreakLines(glyphs, room)) {
+    layout.Lines.push_back(SetLine(glyphs.subspan(start, end - start), fontSize, end == glyphs.size()));
     layout.Size.x = std::max(layout.Size.x, layout.Lines.back().Width);
     layout.Size.y += fontSize * (layout.Lines.size() == 1 ? TextLayout::LineHeight : TextLayout::LinePitch);
-    glyphs = glyphs.subspan(length);
+    start = end;
   }
   layout.Fits = glm::all(glm::lessThanEqual(layout.Size, options.Room + Slack));
   return layout;

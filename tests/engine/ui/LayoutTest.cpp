@@ -37,6 +37,17 @@ TEST_F(LayoutTest, AStackSkipsHiddenChildrenFitsTheRestAndMayLeaveXFree) {
   EXPECT_THAT(sliding.ScreenRect(), IsRect(80, 155, 200, 60));
 }
 
+TEST_F(LayoutTest, AColumnFromTheBottomPutsItsFirstChildLowestAndSpillsUpwards) {
+  StackLayout& column = Add<StackLayout>(Screen, {0, 500}, {300, 60});
+  column.FromBottom = true;
+  column.Alignment = {0.5f, 0};
+  column.Spacing = 10;
+  const RectTransform& newest = AddRect(column.GetNode(), {0, 0}, {200, 50});
+  const RectTransform& older = AddRect(column.GetNode(), {0, 0}, {200, 70});
+  EXPECT_THAT(newest.ScreenRect(), IsRect(50, 510, 200, 50));
+  EXPECT_THAT(older.ScreenRect(), IsRect(50, 430, 200, 70));
+}
+
 TEST_F(LayoutTest, ARowSharesOutWhatIsLeftAndAGridWraps) {
   StackLayout& row = Add<StackLayout>(Screen, {0, 0}, {500, 50});
   row.Horizontal = true;
@@ -49,10 +60,11 @@ TEST_F(LayoutTest, ARowSharesOutWhatIsLeftAndAGridWraps) {
   EXPECT_THAT(AddRect(grid.GetNode(), {0, 0}, {0, 0}).ScreenRect(), IsRect(110, 210, 100, 100));
 }
 
-/// The lines of `text` in a room four Chinese characters wide, with "|" between them and "$" for a coin.
-std::string Lines(std::string_view text, bool richText = true) {
+/// The lines of `text` in a room `wide` Chinese characters wide, with "|" between them and "$" for a coin.
+std::string Lines(std::string_view text, bool richText = true, float wide = 4) {
   std::u32string shown;
-  for (const auto& line : LayOutText(text, {.Room = {160, 1000}, .FontSize = 40, .RichText = richText}).Lines) {
+  const TextOptions options{.Room = {40 * wide, 1000}, .FontSize = 40, .RichText = richText};
+  for (const auto& line : LayOutText(text, options).Lines) {
     if (!shown.empty()) shown += U'|';
     for (const auto& glyph : line.Glyphs) shown += glyph.What == TextLayout::Kind::InlineSprite ? U'$' : glyph.Code;
   }
@@ -72,6 +84,22 @@ TEST_F(LayoutTest, LinesBreakWhereAReaderExpects) {
   };
   for (const auto& [text, lines] : cases) EXPECT_EQ(Lines(text), lines);
   EXPECT_THAT(Lines("<sprite=0>", false), testing::StartsWith("<spr"));
+}
+
+TEST_F(LayoutTest, ASentenceDoesNotLeaveItsLastCharactersAloneOnALine) {
+  const std::tuple<const char*, float, const char*> cases[] = {
+      {"欢迎光临本店。", 4, "欢迎光|临本店。"},
+      {"好好学习吧！", 4, "好好学|习吧！"},
+      {"商场太脏，顾客流失了！快去清理垃圾。", 16, "商场太脏，顾客流失了！快去清|理垃圾。"},
+      {"欢迎光临本店。\n明天见。", 4, "欢迎光|临本店。|明天见。"},
+      {"一二三四五六七八九十。", 4, "一二三四|五六七|八九十。"},
+      // Nothing to mend: enough characters, no sentence's end, spaced words, or no room to give.
+      {"欢迎光临本店铺。", 4, "欢迎光临|本店铺。"},
+      {"欢迎光临本店", 4, "欢迎光临|本店"},
+      {"open today.", 4, "open |today."},
+      {"你好。", 2, "你|好。"},
+  };
+  for (const auto& [text, wide, lines] : cases) EXPECT_EQ(Lines(text, true, wide), lines) << text;
 }
 
 TEST_F(LayoutTest, TextShrinksOnlyAsFarAsAllowedAndIsReportedIfItStillSpills) {

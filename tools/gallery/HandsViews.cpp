@@ -1,4 +1,6 @@
 // The player at work: placing a shelf, stocking it, and putting a meal together.
+#include <fmt/format.h>
+
 #include "game/Scripts/Manager/GameManager.h"
 #include "game/Scripts/SaveObjectClass/Beverage.h"
 #include "game/Scripts/SaveObjectClass/Cooker.h"

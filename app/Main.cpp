@@ -1,6 +1,8 @@
 // The game's program: a window, one world, and the loop that joins them.
 #include <fmt/format.h>
 
+#include <filesystem>
+
 #include "app/Flags.h"
 #include "app/FramePacer.h"
 #include "engine/backend/EventPump.h"

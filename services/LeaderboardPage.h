@@ -1,6 +1,8 @@
 // The local game store's leaderboards, and the page that shows them.
 #pragma once
 
+#include <map>
+
 #include "engine/data/Localization.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"

@@ -1,5 +1,11 @@
 #include "services/LocalGameStore.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <optional>
+
 #include "engine/core/Log.h"
 
 namespace kelvaro {

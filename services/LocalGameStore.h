@@ -1,6 +1,10 @@
 // A game store without a network: its accounts, leaderboards and archives live in the data folder.
 #pragma once
 
+#include <filesystem>
+#include <map>
+#include <optional>
+
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "services/LeaderboardPage.h"

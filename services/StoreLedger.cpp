@@ -1,6 +1,10 @@
 #include "services/StoreLedger.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
+#include <filesystem>
+#include <optional>
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"

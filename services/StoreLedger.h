@@ -1,6 +1,7 @@
 // What the local game store remembers between runs: who is logged in, the scores and the archives.
 #pragma once
 
+#include <filesystem>
 #include <future>
 #include <map>
 

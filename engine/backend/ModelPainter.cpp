@@ -3,6 +3,8 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <array>
+#include <optional>
 
 #include "engine/backend/ModelShaders.h"
 #include "engine/backend/Snapshot.h"

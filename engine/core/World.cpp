@@ -1,5 +1,6 @@
 #include "engine/core/World.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "engine/core/Log.h"

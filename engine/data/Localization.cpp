@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <filesystem>
+
 #include "engine/data/ContentFiles.h"
 
 namespace kelvaro {

@@ -1,6 +1,7 @@
 #include "engine/data/SafeFile.h"
 
 #include <fcntl.h>
+#include <fmt/format.h>
 #include <sys/file.h>
 #include <unistd.h>
 

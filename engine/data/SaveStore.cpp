@@ -1,6 +1,8 @@
 #include "engine/data/SaveStore.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <optional>
 
 namespace kelvaro {
 

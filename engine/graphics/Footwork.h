@@ -1,6 +1,7 @@
 // Keeps a walk in step with the ground that passes under it, so that planted feet do not slide.
 #pragma once
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/graphics/AnimatorController.h"

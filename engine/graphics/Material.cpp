@@ -1,5 +1,7 @@
 #include "engine/graphics/Material.h"
 
+#include <fmt/format.h>
+
 #include "engine/core/Log.h"
 
 namespace kelvaro {

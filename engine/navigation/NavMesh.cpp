@@ -1,6 +1,7 @@
 #include "engine/navigation/NavMesh.h"
 
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
 
 #include "engine/physics/Physics.h"

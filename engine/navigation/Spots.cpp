@@ -1,6 +1,7 @@
 #include "engine/navigation/Spots.h"
 
 #include <algorithm>
+#include <span>
 
 namespace kelvaro::navigation {
 namespace {

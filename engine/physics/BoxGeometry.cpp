@@ -1,5 +1,6 @@
 #include "engine/physics/BoxGeometry.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace kelvaro {

@@ -1,5 +1,7 @@
 #include "engine/physics/Physics.h"
 
+#include <algorithm>
+
 #include "engine/physics/BoxGeometry.h"
 #include "engine/physics/PhysicsWorld.h"
 

@@ -1,5 +1,7 @@
 #include "engine/physics/Solid.h"
 
+#include <algorithm>
+
 #include "engine/physics/BoxGeometry.h"
 #include "engine/physics/RigidBody.h"
 

@@ -1,5 +1,7 @@
 #include "engine/ui/FloatingJoystick.h"
 
+#include <algorithm>
+
 namespace kelvaro {
 
 void FloatingJoystick::Press(Vec2 position) {

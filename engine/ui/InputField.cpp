@@ -1,5 +1,7 @@
 #include "engine/ui/InputField.h"
 
+#include <algorithm>
+
 #include "engine/ui/Keyboard.h"
 #include "engine/ui/text/Utf8.h"
 

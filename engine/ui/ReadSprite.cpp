@@ -1,6 +1,8 @@
 // Reading a picture's name from the content. It is here because the interface knows the fonts and the theme.
 #include <fmt/format.h>
 
+#include <array>
+
 #include "engine/data/ContentFiles.h"
 #include "engine/graphics/Model.h"
 #include "engine/ui/Theme.h"

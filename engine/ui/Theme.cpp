@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <optional>
+
 #include "engine/data/ContentFiles.h"
 #include "engine/graphics/HexColor.h"
 

@@ -1,5 +1,7 @@
 #include "game/platform/AD_AddGoldButtong.h"
 
+#include <fmt/format.h>
+
 #include "game/Scripts/Manager/GameManager.h"
 #include "game/platform/ADManager.h"
 

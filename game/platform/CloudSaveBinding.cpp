@@ -1,5 +1,7 @@
 #include "game/platform/CloudSaveBinding.h"
 
+#include <filesystem>
+
 #include "engine/data/SaveStore.h"
 #include "game/platform/LoginManager.h"
 

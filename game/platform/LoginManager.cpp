@@ -1,5 +1,8 @@
 #include "game/platform/LoginManager.h"
 
+#include <filesystem>
+#include <optional>
+
 #include "engine/core/Log.h"
 #include "engine/core/Scenes.h"
 #include "game/platform/AndroidProcessData.h"

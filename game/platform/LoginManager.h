@@ -1,6 +1,7 @@
 // The game's glue to the game store: login, compliance, the cloud save and gift codes. It lives across scenes.
 #pragma once
 
+#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>

@@ -1,4 +1,6 @@
 // Redeeming a gift code: the signed request, the service's reply, and paying the reward.
+#include <fmt/format.h>
+
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/net/HttpClient.h"

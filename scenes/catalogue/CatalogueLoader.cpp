@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <map>
+
 #include "engine/data/ContentFiles.h"
 #include "game/catalogue/Character/CharacterItem.h"
 #include "game/catalogue/Character/StockClerk_CharacterItem.h"

@@ -1,5 +1,9 @@
 #include "scenes/characters/Staff.h"
 
+#include <fmt/format.h>
+
+#include <functional>
+
 #include "engine/data/ContentFiles.h"
 #include "game/Scripts/NPC/Purifier.h"
 #include "game/Scripts/NPC/ShelfClerk.h"

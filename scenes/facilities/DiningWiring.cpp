@@ -1,3 +1,5 @@
+#include <span>
+
 #include "game/Scripts/SaveObjectClass/Beverage.h"
 #include "game/Scripts/SaveObjectClass/Cooker.h"
 #include "game/Scripts/SaveObjectClass/DiningTable.h"

@@ -1,5 +1,7 @@
 #include "scenes/facilities/FacilityKit.h"
 
+#include <algorithm>
+
 #include "scenes/facilities/FacilityPictures.h"
 
 namespace kelvaro {

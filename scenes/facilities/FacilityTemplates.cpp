@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <map>
+
 #include "engine/data/ContentFiles.h"
 #include "scenes/facilities/FacilityFamilies.h"
 

@@ -1,5 +1,7 @@
 #include "scenes/mall/Chunk.h"
 
+#include <algorithm>
+
 #include "engine/graphics/ModelRenderer.h"
 
 namespace kelvaro {

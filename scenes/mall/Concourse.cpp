@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <array>
+
 #include "game/Layers.h"
 #include "scenes/mall/Chunk.h"
 #include "scenes/mall/Fittings.h"

@@ -1,6 +1,7 @@
 #include "scenes/mall/MallPlan.h"
 
 #include <algorithm>
+#include <span>
 
 #include "engine/data/ContentFiles.h"
 

@@ -1,5 +1,7 @@
 #include "scenes/mall/Room.h"
 
+#include <algorithm>
+
 #include "game/Layers.h"
 #include "scenes/mall/Chunk.h"
 #include "scenes/mall/Fittings.h"

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/graphics/ModelRenderer.h"
 #include "game/Layers.h"
 #include "scenes/mall/Chunk.h"

@@ -1,5 +1,7 @@
 #include "scenes/menu/MenuScreen.h"
 
+#include <array>
+
 #include "engine/data/Localization.h"
 #include "engine/ui/text/Utf8.h"
 #include "scenes/ui/Kit.h"

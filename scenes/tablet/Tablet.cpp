@@ -1,5 +1,7 @@
 #include "scenes/tablet/Tablet.h"
 
+#include <array>
+
 #include "game/Scripts/Events/TextSubscribers.h"
 #include "game/Scripts/UI/Pad/App/Pad_App_Item.h"
 #include "scenes/tablet/Frames.h"

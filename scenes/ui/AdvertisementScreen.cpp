@@ -1,3 +1,5 @@
+#include <array>
+
 #include "engine/data/Localization.h"
 #include "scenes/ui/Kit.h"
 #include "scenes/ui/StoreInterface.h"

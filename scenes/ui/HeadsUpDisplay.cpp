@@ -1,5 +1,7 @@
 #include "scenes/ui/HeadsUpDisplay.h"
 
+#include <fmt/format.h>
+
 #include "engine/data/Localization.h"
 #include "game/Scripts/Events/OnAdvertisingTimeFarme.h"
 #include "game/Scripts/Events/OnClientInfoEvent_Frame.h"

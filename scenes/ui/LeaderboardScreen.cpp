@@ -1,3 +1,5 @@
+#include <array>
+
 #include "scenes/ui/Kit.h"
 #include "scenes/ui/ServiceScreens.h"
 

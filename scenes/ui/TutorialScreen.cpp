@@ -1,5 +1,9 @@
 #include "scenes/ui/TutorialScreen.h"
 
+#include <fmt/format.h>
+
+#include <filesystem>
+
 #include "engine/data/ContentFiles.h"
 #include "scenes/ui/Kit.h"
 

@@ -1,3 +1,4 @@
+#include <map>
 #include <set>
 
 #include "game/Scripts/Events/OnClientInfoEvent_Frame.h"

@@ -1,3 +1,7 @@
+#include <fmt/format.h>
+
+#include <algorithm>
+
 #include "game/Scripts/Manager/UIManager.h"
 #include "game/Scripts/SaveObjectClass/Beverage.h"
 #include "game/Scripts/SaveObjectClass/Cooker.h"

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "scenes/ui/Kit.h"
 #include "tests/support/store/HandsFixture.h"
 

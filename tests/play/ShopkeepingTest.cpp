@@ -1,3 +1,4 @@
+#include <map>
 #include <ranges>
 
 #include "game/Scripts/Interact/PlacePoint/ShelfPoint.h"

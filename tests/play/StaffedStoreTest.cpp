@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <map>
+
 #include "game/Scripts/Manager/ExpressageManager.h"
 #include "game/Scripts/NPC/Worker.h"
 #include "game/Scripts/SaveObjectClass/DiningTable.h"

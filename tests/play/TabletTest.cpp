@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <filesystem>
+
 #include "engine/data/SaveStore.h"
 #include "game/Scripts/SaveObjectClass/LockerRoom.h"
 #include "game/Scripts/SaveObjectClass/Shelf.h"

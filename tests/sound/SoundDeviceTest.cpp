@@ -1,5 +1,7 @@
 #include "engine/backend/SoundDevice.h"
 
+#include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <span>
 #include <thread>

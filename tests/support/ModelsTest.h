@@ -1,6 +1,8 @@
 // A world whose only models are those that the test writes, with the game's own palette and look.
 #pragma once
 
+#include <filesystem>
+
 #include "engine/data/ContentFiles.h"
 #include "engine/graphics/ModelRenderer.h"
 #include "tests/support/WorldTest.h"

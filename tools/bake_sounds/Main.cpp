@@ -1,6 +1,8 @@
 // Renders every clip of one file of note lists into a folder of WAVE files.
 #include <fmt/format.h>
 
+#include <filesystem>
+
 #include "tools/bake_sounds/Synthesizer.h"
 
 namespace kelvaro {

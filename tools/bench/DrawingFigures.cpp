@@ -1,4 +1,6 @@
 // What drawing the store costs: the busiest view that a player can find, and the frame rate on a software rasteriser.
+#include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdlib>
 

@@ -2,6 +2,8 @@
 #include <fmt/format.h>
 #include <sys/resource.h>
 
+#include <algorithm>
+
 #include "engine/core/Engine.h"
 #include "engine/core/Scenes.h"
 #include "engine/navigation/BareCrowd.h"

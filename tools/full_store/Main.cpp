@@ -3,6 +3,9 @@
 
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
+#include <filesystem>
+
 #include "engine/core/Scenes.h"
 #include "engine/data/SaveStore.h"
 #include "game/SceneIndex.h"

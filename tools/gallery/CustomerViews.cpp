@@ -1,4 +1,6 @@
 // Close-ups of customers in the middle of their visits to the full store.
+#include <array>
+
 #include "game/Scripts/Manager/ClientManager.h"
 #include "game/Scripts/NPC/Client/ClientCharacter.h"
 #include "game/Scripts/SaveObjectClass/GameRoom/PlayStation.h"

@@ -1,4 +1,6 @@
 // The way in, and the panels round play: the menu, the login, the tutorial, the settings and the store's pages.
+#include <fmt/format.h>
+
 #include "game/Scripts/UI/TutorialUI.h"
 #include "game/platform/Leaderboards.h"
 #include "services/LocalGameStore.h"

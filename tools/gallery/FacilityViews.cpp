@@ -1,4 +1,6 @@
 // Everything that can be ordered: on one sheet, and standing stocked and in use in its own shop.
+#include <algorithm>
+
 #include "engine/core/Scenes.h"
 #include "game/Scripts/Manager/GameManager.h"
 #include "game/Scripts/SaveObjectClass/LockerRoom.h"

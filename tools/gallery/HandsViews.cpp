@@ -1,5 +1,7 @@
 // The player at work: placing a shelf, stocking it, holding a grill where it does not belong, and putting a meal
 // together.
+#include <fmt/format.h>
+
 #include "game/Scripts/Manager/GameManager.h"
 #include "game/Scripts/SaveObjectClass/Beverage.h"
 #include "game/Scripts/SaveObjectClass/Cooker.h"

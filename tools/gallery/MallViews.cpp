@@ -1,4 +1,6 @@
 // The mall and each of its shops, once the store is doing well.
+#include <span>
+
 #include "game/Scripts/Manager/ClientManager.h"
 #include "game/Scripts/NPC/Client/ClientCharacter.h"
 #include "game/Scripts/Shop/ShopManager.h"

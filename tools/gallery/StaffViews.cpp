@@ -1,4 +1,6 @@
 // The courier on its round, and the staff of a busy store at their work.
+#include <functional>
+
 #include "game/Scripts/Manager/ClientManager.h"
 #include "game/Scripts/Manager/ExpressageManager.h"
 #include "game/Scripts/Manager/GameManager.h"

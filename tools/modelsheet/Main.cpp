@@ -3,6 +3,8 @@
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
+#include <filesystem>
+#include <map>
 
 #include "engine/backend/ModelPainter.h"
 #include "engine/backend/Window.h"

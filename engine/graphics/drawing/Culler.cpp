@@ -1,6 +1,7 @@
 #include "engine/graphics/drawing/Culler.h"
 
 #include <algorithm>
+#include <array>
 #include <glm/gtc/matrix_access.hpp>
 
 #include "engine/core/Log.h"

@@ -1,6 +1,7 @@
 #include "engine/graphics/modelling/ModelBuilder.h"
 
 #include <algorithm>
+#include <array>
 
 #include "engine/graphics/modelling/Placement.h"
 #include "engine/graphics/modelling/ShapeReader.h"

@@ -1,6 +1,8 @@
 // Merges the parts that a model's record lists into one mesh.
 #pragma once
 
+#include <map>
+
 #include "engine/graphics/Model.h"
 
 namespace kelvaro {

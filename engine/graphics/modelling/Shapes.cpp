@@ -1,6 +1,7 @@
 #include "engine/graphics/modelling/Shapes.h"
 
 #include <algorithm>
+#include <array>
 #include <numeric>
 #include <utility>
 

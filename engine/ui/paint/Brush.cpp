@@ -1,5 +1,6 @@
 #include "engine/ui/paint/Brush.h"
 
+#include <algorithm>
 #include <array>
 
 #include "engine/graphics/Model.h"

@@ -1,6 +1,7 @@
 // Turns rectangles of one widget into clipped, textured triangles.
 #pragma once
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/ui/Theme.h"

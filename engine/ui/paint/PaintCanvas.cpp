@@ -1,5 +1,7 @@
 #include "engine/ui/paint/PaintCanvas.h"
 
+#include <algorithm>
+
 #include "engine/ui/Keyboard.h"
 #include "engine/ui/Widgets.h"
 #include "engine/ui/paint/PaintText.h"

@@ -1,5 +1,7 @@
 #include "engine/ui/paint/PaintText.h"
 
+#include <algorithm>
+
 #include "engine/core/Time.h"
 #include "engine/ui/text/Utf8.h"
 

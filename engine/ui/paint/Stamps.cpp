@@ -2,6 +2,8 @@
 
 #include <stb/stb_image_resize.h>
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 #include "engine/data/ContentFiles.h"
 #include "engine/ui/text/Utf8.h"

@@ -1,6 +1,7 @@
 // Glyphs, pictures and rounded corners, each made at the size it is drawn and kept in the atlas.
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <string>

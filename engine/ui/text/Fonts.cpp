@@ -7,6 +7,8 @@
 #include <freetype/ftoutln.h>
 #include <freetype/ftstroke.h>
 
+#include <algorithm>
+
 #include "engine/data/Json.h"
 
 namespace kelvaro {

@@ -1,5 +1,7 @@
 #include "game/Scripts/Events/TextSubscribers.h"
 
+#include <fmt/format.h>
+
 namespace kelvaro {
 
 void OnGoldChangeSubscriber_Text::OnEnable() {

@@ -1,5 +1,7 @@
 #include "game/Scripts/Interact/InteractPlayer.h"
 
+#include <fmt/format.h>
+
 #include "engine/physics/Physics.h"
 #include "game/Layers.h"
 #include "game/Scripts/Interact/HandItem.h"

@@ -1,5 +1,7 @@
 #include "game/Scripts/Interact/PlaceItem.h"
 
+#include <algorithm>
+
 #include "engine/core/Scenes.h"
 #include "engine/core/Time.h"
 #include "game/Scripts/Manager/GameManager.h"

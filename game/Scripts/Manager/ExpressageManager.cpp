@@ -1,5 +1,7 @@
 #include "game/Scripts/Manager/ExpressageManager.h"
 
+#include <fmt/format.h>
+
 #include "engine/data/SaveStore.h"
 
 namespace kelvaro {

@@ -1,5 +1,7 @@
 #include "game/Scripts/Manager/GameManager.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "engine/core/Time.h"

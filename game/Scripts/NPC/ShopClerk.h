@@ -1,6 +1,7 @@
 // How every clerk works: in trips from its station, claiming what it attends to so that no other clerk does.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "game/Scripts/NPC/StockClerk.h"

@@ -1,5 +1,7 @@
 #include "game/Scripts/SaveObjectClass/LockerRoom.h"
 
+#include <optional>
+
 namespace kelvaro {
 
 bool LockerRoom::IsConsumed(ClientCharacter* /*client*/, std::string& uiid, int& InteractiveIndex) {

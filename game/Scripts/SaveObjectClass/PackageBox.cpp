@@ -1,5 +1,9 @@
 #include "game/Scripts/SaveObjectClass/PackageBox.h"
 
+#include <fmt/format.h>
+
+#include <optional>
+
 #include "engine/core/Time.h"
 #include "game/Scripts/Interact/InteractPlayer.h"
 #include "game/Scripts/Manager/GameManager.h"

@@ -1,5 +1,7 @@
 #include "game/Scripts/SaveObjectClass/PickupCounter.h"
 
+#include <optional>
+
 #include "game/Scripts/Interact/InteractPlayer.h"
 #include "game/Scripts/Manager/GameManager.h"
 #include "game/Scripts/NPC/Client/ClientCharacter.h"

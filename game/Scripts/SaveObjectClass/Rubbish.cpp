@@ -1,5 +1,7 @@
 #include "game/Scripts/SaveObjectClass/Rubbish.h"
 
+#include <optional>
+
 #include "game/Scripts/Manager/AudioManager.h"
 #include "game/Scripts/Manager/UIManager.h"
 #include "game/Scripts/SaveObjectClass/Reservations.h"

@@ -1,5 +1,8 @@
 #include "game/Scripts/SaveObjectClass/SaveObjectClass.h"
 
+#include <algorithm>
+#include <functional>
+
 #include "engine/data/SaveStore.h"
 #include "game/Scripts/Manager/AudioManager.h"
 #include "game/Scripts/Manager/GameManager.h"

@@ -1,6 +1,7 @@
 // The base of everything that the save file keeps in the store.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/core/Node.h"

@@ -1,6 +1,7 @@
 #include "game/Scripts/SaveObjectClass/Shelf.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/data/SaveValue.h"
 #include "game/Scripts/Manager/AudioManager.h"

@@ -1,6 +1,7 @@
 // A shelf: slots of goods, and the standing points that customers book to reach them.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "game/Scripts/Interact/PlacePoint/ShelfPoint.h"

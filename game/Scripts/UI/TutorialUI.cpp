@@ -1,5 +1,7 @@
 #include "game/Scripts/UI/TutorialUI.h"
 
+#include <fmt/format.h>
+
 #include "engine/data/SaveStore.h"
 #include "game/Scripts/Manager/ExpressageManager.h"
 #include "game/Scripts/Manager/GameManager.h"

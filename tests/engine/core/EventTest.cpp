@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "engine/core/EventRelay.h"
 #include "tests/support/WorldTest.h"
 

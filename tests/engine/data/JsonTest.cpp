@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <optional>
+
 #include "engine/data/JsonWriter.h"
 
 namespace kelvaro {

@@ -1,9 +1,12 @@
 #include "engine/data/SaveStore.h"
 
+#include <fmt/format.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
+#include <filesystem>
+#include <optional>
 
 #include "tests/support/WorldTest.h"
 

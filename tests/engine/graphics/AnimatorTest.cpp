@@ -1,5 +1,7 @@
 #include "engine/graphics/Animator.h"
 
+#include <fmt/format.h>
+
 #include "tests/support/WorldTest.h"
 
 namespace kelvaro {

@@ -1,5 +1,7 @@
 #include "engine/graphics/drawing/Culler.h"
 
+#include <optional>
+
 #include "tests/support/ModelsTest.h"
 
 namespace kelvaro {

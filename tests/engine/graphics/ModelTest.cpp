@@ -1,5 +1,9 @@
 #include "tests/support/ModelsTest.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
+
 namespace kelvaro {
 namespace {
 

@@ -1,6 +1,10 @@
 // The fixture of navigation tests: a floor of 24 x 24 round the origin, its graph, and ways to furnish and people it.
 #pragma once
 
+#include <fmt/format.h>
+
+#include <algorithm>
+
 #include "engine/navigation/PathAgent.h"
 #include "engine/navigation/PathGraph.h"
 #include "tests/support/WorldTest.h"

@@ -1,5 +1,7 @@
 #include "tests/engine/navigation/NavigationTest.h"
 
+#include <algorithm>
+
 namespace kelvaro {
 namespace {
 

@@ -1,6 +1,8 @@
 // The fixture of physics tests: a wide floor at height 0, and blocks to put on it.
 #pragma once
 
+#include <fmt/format.h>
+
 #include "engine/physics/Physics.h"
 #include "tests/support/WorldTest.h"
 

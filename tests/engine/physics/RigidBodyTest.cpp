@@ -1,5 +1,6 @@
 #include "engine/physics/RigidBody.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "tests/engine/physics/PhysicsTest.h"

@@ -1,5 +1,9 @@
 #include "tests/engine/ui/InterfaceTest.h"
 
+#include <fmt/format.h>
+
+#include <functional>
+
 namespace kelvaro {
 namespace {
 

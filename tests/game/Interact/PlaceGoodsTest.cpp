@@ -1,5 +1,7 @@
 #include "game/Scripts/Interact/PlaceGoods.h"
 
+#include <algorithm>
+
 #include "game/Scripts/Interact/PackageBoxNull.h"
 #include "game/Scripts/SaveObjectClass/Shelf.h"
 #include "game/catalogue/Goods/GoodsItem.h"

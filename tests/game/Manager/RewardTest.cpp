@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "game/Scripts/Manager/OfflineGold.h"
 #include "game/platform/ADManager.h"
 #include "services/LocalAdvertisements.h"

@@ -1,4 +1,7 @@
+#include <fmt/format.h>
+
 #include <atomic>
+#include <filesystem>
 
 #include "engine/data/SaveStore.h"
 #include "game/Scripts/Manager/ExpressageManager.h"

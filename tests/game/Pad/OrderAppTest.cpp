@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "game/Scripts/UI/Pad/ShopFrame/ShopFrame_AdButton.h"
 #include "tests/support/store/TabletFixture.h"
 

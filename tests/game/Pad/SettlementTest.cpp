@@ -1,3 +1,7 @@
+#include <fmt/format.h>
+
+#include <functional>
+
 #include "game/Scripts/UI/Pad/BankruptUI.h"
 #include "game/Scripts/UI/Pad/DailySettlementFrame.h"
 #include "game/Scripts/UI/Pad/PadUI_SignedShopFrame.h"

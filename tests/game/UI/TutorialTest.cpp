@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "game/Scripts/Manager/ExpressageManager.h"
 #include "game/Scripts/UI/TutorialUI.h"
 #include "tests/support/store/EntryFixture.h"

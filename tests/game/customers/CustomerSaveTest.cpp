@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "game/Scripts/SaveObjectClass/Shelf.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/store/CustomerFixture.h"

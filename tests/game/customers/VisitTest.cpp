@@ -1,3 +1,6 @@
+#include <optional>
+#include <span>
+
 #include "game/Scripts/SaveObjectClass/DiningTable.h"
 #include "game/Scripts/SaveObjectClass/GameRoom/PlayStation.h"
 #include "game/Scripts/SaveObjectClass/LockerRoom.h"

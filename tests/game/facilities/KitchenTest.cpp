@@ -1,3 +1,5 @@
+#include <array>
+
 #include "engine/core/Time.h"
 #include "game/Scripts/Interact/InteractItem.h"
 #include "game/Scripts/SaveObjectClass/Beverage.h"

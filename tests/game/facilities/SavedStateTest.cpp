@@ -1,5 +1,9 @@
 #include "tests/support/store/FacilityTest.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
+
 namespace kelvaro {
 namespace {
 

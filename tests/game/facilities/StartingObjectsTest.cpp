@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/navigation/PathAgent.h"
 #include "engine/physics/Physics.h"
 #include "game/Layers.h"

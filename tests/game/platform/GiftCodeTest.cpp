@@ -1,5 +1,8 @@
 #include "tests/support/store/GiftCodeFixture.h"
 
+#include <algorithm>
+#include <chrono>
+
 namespace kelvaro {
 namespace {
 

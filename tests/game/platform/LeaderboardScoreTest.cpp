@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "game/Scripts/UI/Pad/DailySettlementFrame.h"
 #include "scenes/hands/LooseObjects.h"
 #include "tests/support/store/EntryFixture.h"

@@ -1,3 +1,5 @@
+#include <optional>
+
 #include "engine/core/Application.h"
 #include "game/Scripts/UI/MenuUI.h"
 #include "game/platform/Leaderboards.h"

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
 #include "game/Layers.h"

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "game/Scripts/NPC/StockClerk_Fastfood.h"
 #include "game/Scripts/SaveObjectClass/Beverage.h"
 #include "game/Scripts/SaveObjectClass/Cooker.h"

@@ -1,5 +1,7 @@
 #include "game/Scripts/NPC/ShelfClerk.h"
 
+#include <algorithm>
+
 #include "game/Scripts/SaveObjectClass/DiningTable.h"
 #include "game/Scripts/SaveObjectClass/Shelf.h"
 #include "tests/support/store/StaffFixture.h"

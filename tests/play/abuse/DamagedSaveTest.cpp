@@ -1,3 +1,8 @@
+#include <fmt/format.h>
+
+#include <array>
+#include <map>
+
 #include "engine/data/SaveStore.h"
 #include "game/Scripts/Manager/ClientManager.h"
 #include "game/Scripts/Manager/ExpressageManager.h"

@@ -1,5 +1,8 @@
 #include "tests/play/abuse/Monkey.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
 #include <array>
 
 #include "engine/core/Scenes.h"

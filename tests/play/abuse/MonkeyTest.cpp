@@ -1,5 +1,8 @@
 #include "tests/play/abuse/Monkey.h"
 
+#include <array>
+#include <map>
+#include <optional>
 #include <set>
 
 #include "engine/data/SaveStore.h"

@@ -1,4 +1,8 @@
+#include <fmt/format.h>
 #include <malloc.h>
+
+#include <algorithm>
+#include <map>
 
 #include "engine/core/Scheduler.h"
 #include "engine/navigation/PathAgent.h"

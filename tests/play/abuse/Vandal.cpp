@@ -1,6 +1,9 @@
 #include "tests/play/abuse/Vandal.h"
 
+#include <fmt/format.h>
+
 #include <array>
+#include <optional>
 
 #include "game/Scripts/TolvoCore.h"
 

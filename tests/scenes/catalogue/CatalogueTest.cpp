@@ -1,3 +1,5 @@
+#include <map>
+
 #include "engine/data/ContentFiles.h"
 #include "engine/data/JsonWriter.h"
 #include "engine/graphics/ModelRenderer.h"

@@ -1,5 +1,9 @@
 #include "scenes/facilities/FacilityTemplates.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
+
 #include "engine/data/ContentFiles.h"
 #include "engine/physics/Physics.h"
 #include "game/Layers.h"

@@ -1,5 +1,7 @@
 #include "scenes/mall/Mall.h"
 
+#include <algorithm>
+
 #include "engine/navigation/PathAgent.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Walker.h"

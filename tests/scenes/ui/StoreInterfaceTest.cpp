@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "game/Scripts/Manager/OfflineGold.h"
 #include "game/Scripts/Manager/UIManager.h"
 #include "game/Scripts/UI/Main/Message/MessageUI.h"

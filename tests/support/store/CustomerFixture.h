@@ -1,6 +1,8 @@
 // The fixture of tests on single customers: a store that has everything, and nobody in it but whom the test sends.
 #pragma once
 
+#include <algorithm>
+
 #include "game/Scripts/Manager/ClientManager.h"
 #include "game/Scripts/NPC/Client/CharacterSaveInfo.h"
 #include "game/Scripts/NPC/Client/ClientCharacter.h"

@@ -1,6 +1,8 @@
 // The fixture of tests on single facilities: real templates in an open store, out of everybody's way.
 #pragma once
 
+#include <algorithm>
+
 #include "game/Scripts/NPC/Client/ClientCharacter.h"
 #include "game/Scripts/SaveObjectClass/Cooker.h"
 #include "game/Scripts/SaveObjectClass/Reservations.h"

@@ -1,5 +1,7 @@
 #include "tests/support/store/FullStore.h"
 
+#include <map>
+
 #include "engine/core/Engine.h"
 #include "engine/core/Scenes.h"
 #include "engine/data/ContentFiles.h"

@@ -1,7 +1,10 @@
 // A game that is set up for a gift-code service of the test's own.
 #pragma once
 
+#include <fmt/format.h>
+
 #include <chrono>
+#include <functional>
 #include <thread>
 
 #include "tests/support/store/EntryFixture.h"

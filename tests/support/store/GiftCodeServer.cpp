@@ -5,6 +5,7 @@
 #include <openssl/x509v3.h>
 
 #include <csignal>
+#include <functional>
 
 namespace kelvaro {
 namespace {

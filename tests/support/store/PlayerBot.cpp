@@ -1,5 +1,8 @@
 #include "tests/support/store/PlayerBot.h"
 
+#include <algorithm>
+#include <array>
+
 #include "engine/ui/Canvas.h"
 #include "engine/ui/HitTest.h"
 #include "game/Scripts/Manager/UIManager.h"

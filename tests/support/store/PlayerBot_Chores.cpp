@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "game/Scripts/Interact/PlaceGoods.h"
 #include "game/Scripts/Interact/PlaceGoodsPlate.h"
 #include "game/Scripts/Interact/PlaceItem.h"

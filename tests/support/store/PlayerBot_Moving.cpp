@@ -1,3 +1,8 @@
+#include <algorithm>
+#include <array>
+#include <map>
+#include <optional>
+
 #include "engine/navigation/PathGraph.h"
 #include "engine/physics/Physics.h"
 #include "engine/ui/Canvas.h"

@@ -1,5 +1,7 @@
 #include "tests/support/store/SalesWatch.h"
 
+#include <functional>
+
 #include "engine/core/Time.h"
 #include "game/Scripts/Manager/GameManager.h"
 #include "game/Scripts/NPC/Client/ClientCharacter.h"

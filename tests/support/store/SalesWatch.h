@@ -1,6 +1,7 @@
 // Works out what each shop earns, which the game itself does not record, by watching its shelves, trays and machines.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>

@@ -1,5 +1,7 @@
 #include "tests/support/store/Shopkeeper.h"
 
+#include <fmt/format.h>
+
 #include "game/Scripts/Manager/ClientManager.h"
 #include "game/Scripts/Manager/GameManager.h"
 #include "game/Scripts/SaveObjectClass/Placed.h"

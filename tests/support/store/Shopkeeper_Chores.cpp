@@ -1,4 +1,8 @@
 // The shopkeeper's daily round: boxes, shelves, litter and tables.
+#include <algorithm>
+#include <map>
+#include <optional>
+
 #include "game/Scripts/Manager/ExpressageManager.h"
 #include "game/Scripts/Manager/GameManager.h"
 #include "game/Scripts/SaveObjectClass/DiningTable.h"

@@ -1,4 +1,7 @@
 // How the shopkeeper grows the mall: the stages of saves/shopkeeper-plan.json, each as soon as the gold allows.
+#include <algorithm>
+#include <functional>
+
 #include "game/Scripts/Manager/ClientManager.h"
 #include "game/Scripts/Manager/GameManager.h"
 #include "game/Scripts/SaveObjectClass/StockClerkClass.h"

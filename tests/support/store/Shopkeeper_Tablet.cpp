@@ -1,4 +1,6 @@
 // What the shopkeeper does on the tablet.
+#include <algorithm>
+
 #include "game/Scripts/Manager/UIManager.h"
 #include "game/Scripts/SaveObjectClass/StockClerkClass.h"
 #include "game/Scripts/Shop/Escalator.h"

@@ -1,5 +1,10 @@
 #include "tests/support/store/StoreTest.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <filesystem>
+
 #include "engine/data/SaveStore.h"
 #include "game/Scripts/Manager/AudioManager.h"
 #include "game/Scripts/SaveObjectClass/SaveObjectClass.h"

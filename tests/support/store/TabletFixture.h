@@ -1,6 +1,8 @@
 // The fixture of tablet tests: an open store without customers, and the bot.
 #pragma once
 
+#include <fmt/format.h>
+
 #include "game/Scripts/Manager/ClientManager.h"
 #include "game/Scripts/Manager/ExpressageManager.h"
 #include "game/Scripts/SaveObjectClass/StockClerkClass.h"

@@ -1,4 +1,7 @@
 // The five shops where a customer takes goods from a shelf and goes.
+#include <array>
+#include <optional>
+
 #include "game/Scripts/NPC/Client/ClientFixtures.h"
 #include "game/Scripts/NPC/Client/ShelfPurchase.h"
 #include "game/Scripts/SaveObjectClass/Shelf.h"

@@ -1,4 +1,6 @@
 // Reaching a shelf's slot and buying from it, in whichever shop.
+#include <optional>
+
 #include "game/Scripts/Manager/GameManager.h"
 #include "game/Scripts/NPC/Client/ClientFixtures.h"
 #include "game/Scripts/NPC/Client/ShelfPurchase.h"

@@ -1,6 +1,8 @@
 // How a customer finds and books the fixtures of the shop it is in. For the customer's own sources.
 #pragma once
 
+#include <optional>
+
 #include "engine/core/Engine.h"
 #include "game/Scripts/NPC/Client/ClientCharacter.h"
 #include "game/Scripts/SaveObjectClass/Placed.h"

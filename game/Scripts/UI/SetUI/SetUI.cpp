@@ -1,5 +1,7 @@
 #include "game/Scripts/UI/SetUI/SetUI.h"
 
+#include <fmt/format.h>
+
 #include "engine/audio/AudioMixer.h"
 #include "game/Scripts/Manager/AudioManager.h"
 #include "game/Scripts/Manager/GameManager.h"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Scheduler.h"
 #include "engine/core/World.h"
 
 namespace kelvaro {
@@ -59,11 +60,16 @@ void Node::Destroy() {
   if (_parent) World::Current()._destroyed.push_back(Detach());
   RefreshActive();
 
+  std::vector<const Component*> created;
   for (const Node* node : doomed) {
     for (const auto& component : node->_components) {
-      if (component->_created) component->Call(&Component::OnDestroy);
+      if (!component->_created) continue;
+      created.push_back(component.get());
+      component->Call(&Component::OnDestroy);
     }
   }
+  // Their routines end while handles to them are still good, and long before their memory goes.
+  if (!created.empty()) World::Use<Scheduler>().EndRoutinesOf(std::move(created));
   for (Node* node : doomed) {
     for (const auto& component : node->_components) component->Retire();
     node->Retire();

@@ -1,5 +1,6 @@
 #include "engine/core/Scheduler.h"
 
+#include <algorithm>
 #include <typeinfo>
 
 #include "engine/core/Log.h"
@@ -54,7 +55,30 @@ void Scheduler::ResumePhysicsWaits() {
 void Scheduler::ResumeFrameWaits() {
   ResumeDue(false);
   RunDelayedCalls();
-  std::erase_if(_fibers, [](const auto& fiber) { return !fiber->Parked || IsStopped(*fiber); });
+  EndStopped();
+  std::erase_if(_fibers, [](const auto& fiber) { return !fiber->Parked; });
+}
+
+void Scheduler::EndRoutinesOf(std::vector<const Component*> owners) {
+  std::ranges::sort(owners);
+  // Ending one runs destructors that may start or end others, hence the index.
+  for (std::size_t i = 0; i < _fibers.size(); ++i) {
+    Fiber& fiber = *_fibers[i];
+    if (!fiber.Resuming && std::ranges::binary_search(owners, fiber.Owner.Get())) fiber.End();
+  }
+}
+
+void Scheduler::EndStopped() {
+  for (std::size_t i = 0; i < _fibers.size(); ++i) {
+    Fiber& fiber = *_fibers[i];
+    if (!fiber.Resuming && IsStopped(fiber)) fiber.End();
+  }
+}
+
+void Scheduler::Fiber::End() {
+  Parked = nullptr;
+  Next = nullptr;
+  [[maybe_unused]] const Routine ended = std::move(Root);
 }
 
 bool Scheduler::IsStopped(const Fiber& fiber) {
@@ -94,9 +118,13 @@ void Scheduler::Advance(Fiber& fiber) {
   ++_depth;
   fiber.Next = std::exchange(fiber.Parked, nullptr);
   const Component& owner = *fiber.Owner;
+  fiber.Resuming = true;
   Log::Guard(typeid(owner).name(), [&] {
     while (fiber.Next) std::exchange(fiber.Next, nullptr).resume();
   });
+  fiber.Resuming = false;
+  // A routine that destroyed its own node, or whose node went while it ran, ends here, still within the frame.
+  if (IsStopped(fiber)) fiber.End();
   --_depth;
   _running = outer;
 }

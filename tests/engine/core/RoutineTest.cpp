@@ -50,6 +50,20 @@ struct Actor : Component {
     (*Outside)++;
   }
 
+  /// Counts itself out on its owner when the routine's frame goes.
+  struct Tally {
+    Actor* Owner;
+    ~Tally() {
+      ++Owner->Counted;
+      ++*Owner->Outside;
+    }
+  };
+
+  Routine Hold() {
+    const Tally tally{this};
+    co_await Seconds(100);
+  }
+
   Routine Stumble() {
     co_await NextFrame();
     Handle<Node>()->SetActive(false);
@@ -115,6 +129,38 @@ TEST_F(RoutineTest, ARoutineThatDestroysItsNodeRunsOnToItsNextWait) {
   Subject->Start(Subject->EndSelf());
   Frames(3);
   EXPECT_EQ(stretches, 1);
+}
+
+// A routine's locals may touch their owner as they go, so its frame must go before the owner's memory does.
+TEST_F(RoutineTest, ARoutineEndsWithinTheFrameItsNodeIsDestroyedIn) {
+  const std::vector<std::pair<std::string, std::function<void(Node&)>>> ends{
+      {"by a tween's completion",
+       [](Node& node) { Tweens::Run(node, 0, [](float) {}).OnComplete([&node] { node.Destroy(); }); }},
+      {"by a posted completion", [](Node& node) { World::MainThread()->Post([&node] { node.Destroy(); }); }},
+  };
+  for (const auto& [how, end] : ends) {
+    SCOPED_TRACE(how);
+    int gone = 0;
+    Actor& actor = Scenes::Root().AddChild("Holder").Add<Actor>();
+    actor.Outside = &gone;
+    actor.Start(actor.Hold());
+    end(actor.GetNode());
+    Frames(1);
+    EXPECT_EQ(gone, 1);
+    Frames(1);
+    EXPECT_EQ(gone, 1);
+  }
+}
+
+TEST(RoutineEndTest, ARoutineEndsBeforeTheNodesWhenTheWorldEnds) {
+  int gone = 0;
+  {
+    const World world;
+    Actor& actor = Scenes::Root().AddChild("Holder").Add<Actor>();
+    actor.Outside = &gone;
+    actor.Start(actor.Hold());
+  }
+  EXPECT_EQ(gone, 1);
 }
 
 TEST_F(RoutineTest, StepsThatStartEachOtherNeitherFillTheStackNorHangTheFrame) {

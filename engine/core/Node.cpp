@@ -53,6 +53,15 @@ Node* Node::FindNamed(std::string_view name) const {
   return nullptr;
 }
 
+std::string Node::Path() const {
+  std::vector<std::string_view> names;
+  // The world's own root is above everything, so it tells nothing.
+  for (const Node* node = this; node && node != &World::Root(); node = node->_parent) names.push_back(node->Name);
+  std::string path;
+  for (auto name = names.rbegin(); name != names.rend(); ++name) path.append(path.empty() ? "" : "/").append(*name);
+  return path;
+}
+
 void Node::Destroy() {
   if (_doomed) return;
   std::vector<Node*> doomed;

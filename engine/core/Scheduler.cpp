@@ -1,7 +1,6 @@
 #include "engine/core/Scheduler.h"
 
 #include <algorithm>
-#include <typeinfo>
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -119,9 +118,10 @@ void Scheduler::Advance(Fiber& fiber) {
   fiber.Next = std::exchange(fiber.Parked, nullptr);
   const Component& owner = *fiber.Owner;
   fiber.Resuming = true;
-  Log::Guard(typeid(owner).name(), [&] {
-    while (fiber.Next) std::exchange(fiber.Next, nullptr).resume();
-  });
+  Log::Guard([&] { return owner.Describe(); },
+             [&] {
+               while (fiber.Next) std::exchange(fiber.Next, nullptr).resume();
+             });
   fiber.Resuming = false;
   // A routine that destroyed its own node, or whose node went while it ran, ends here, still within the frame.
   if (IsStopped(fiber)) fiber.End();
@@ -136,7 +136,13 @@ void Scheduler::RunDelayedCalls() {
     due.push_back(delayed.Call);
     return true;
   });
-  for (const Action& call : due) Log::Guard("delayed call", call);
+  for (const Action& call : due) {
+    const auto where = [&] {
+      const auto* owner = dynamic_cast<const Component*>(call.GetOwner());
+      return owner ? fmt::format("a delayed call of {}", owner->Describe()) : std::string("a delayed call");
+    };
+    Log::Guard(where, call);
+  }
 }
 
 }  // namespace kelvaro

@@ -70,6 +70,7 @@ struct Actor : Component {
   }
 
   void Ring() { Heard.emplace_back("ring"); }
+  std::string Doing() const override { return Errand; }
 
   const NameTable& Names() const override {
     static const NameTable Table = NameTable().Call("Ring", &Actor::Ring).Step("Count", &Actor::Count);
@@ -79,6 +80,7 @@ struct Actor : Component {
   std::vector<std::string> Heard;
   int Counted = 0;
   int* Outside = nullptr;
+  std::string Errand;
 };
 
 struct RoutineTest : WorldTest {
@@ -181,6 +183,16 @@ TEST_F(RoutineTest, AFailureEndsOneRoutineAndIsLogged) {
   Frames(3);
   EXPECT_EQ(log.Count("null handle"), 1);
   EXPECT_EQ(Subject->Counted, 4);
+}
+
+TEST_F(RoutineTest, AFaultLineNamesTheClassItsPlaceWhatItIsDoingAndTheNullHandle) {
+  LogCapture log;
+  log.ExpectFaults();
+  Subject->Errand = "counting sheep";
+  Actor& hand = Subject->GetNode().AddChild("Hand").Add<Actor>();
+  hand.Start(hand.Stumble());
+  Frames(2);
+  EXPECT_THAT(log.Lines(), ElementsAre("Actor on Scene/Actor/Hand (counting sheep): a null handle to Node was used"));
 }
 
 TEST_F(RoutineTest, ANameRunsOnlyAsWhatItIsListedAs) {

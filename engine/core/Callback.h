@@ -49,12 +49,13 @@ class Callback {
 using Action = Callback<>;
 
 /// Listeners called in the order they were added. One may change the list, or destroy its holder, while it runs.
+/// A call reaches only the listeners that were there when it began and are still there.
 template <class... Args>
 class EventList : public Object {
  public:
   void Add(Callback<Args...> listener) {
-    std::erase_if(_listeners, [](const auto& known) { return !known; });
-    _listeners.push_back(std::move(listener));
+    std::erase_if(_listeners, [](const auto& known) { return !known->Listener; });
+    _listeners.push_back(std::make_shared<Entry>(std::move(listener)));
   }
 
   template <class Owner, class Function>
@@ -63,18 +64,36 @@ class EventList : public Object {
   }
 
   void Remove(const Object* owner) {
-    std::erase_if(_listeners, [&](const auto& known) { return known.GetOwner() == owner; });
+    std::erase_if(_listeners, [&](const auto& known) {
+      if (known->Listener.GetOwner() != owner) return false;
+      known->Removed = true;
+      return true;
+    });
   }
 
-  void RemoveAll() { _listeners.clear(); }
+  void RemoveAll() {
+    for (const auto& known : _listeners) known->Removed = true;
+    _listeners.clear();
+  }
+
   bool IsEmpty() const { return _listeners.empty(); }
 
   void Invoke(Args... args) const {
-    for (const auto& listener : std::vector(_listeners)) listener(args...);
+    // The copy keeps the entries alive should a listener destroy the list.
+    for (const auto& entry : std::vector(_listeners)) {
+      if (!entry->Removed) entry->Listener(args...);
+    }
   }
 
  private:
-  std::vector<Callback<Args...>> _listeners;
+  struct Entry {
+    explicit Entry(Callback<Args...> listener) : Listener(std::move(listener)) {}
+
+    Callback<Args...> Listener;
+    bool Removed = false;
+  };
+
+  std::vector<std::shared_ptr<Entry>> _listeners;
 };
 
 }  // namespace kelvaro

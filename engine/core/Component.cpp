@@ -58,6 +58,16 @@ const NameTable& Component::Names() const {
   return None;
 }
 
+std::string Component::Describe() const {
+  std::string line = fmt::format("{} on {}", Log::TypeName(typeid(*this)), _node->Path());
+  for (const Node* node = _node; node; node = node->Parent()) {
+    for (const auto& component : node->_components) {
+      if (std::string doing = component->Doing(); !doing.empty()) return fmt::format("{} ({})", line, doing);
+    }
+  }
+  return line;
+}
+
 void Component::Create() {
   if (_created || !_node->ActiveInHierarchy()) return;
   _created = true;
@@ -73,7 +83,7 @@ void Component::SyncRunning() {
 }
 
 void Component::Call(void (Component::*callback)()) {
-  Log::Guard(typeid(*this).name(), [&] { (this->*callback)(); });
+  Log::Guard([this] { return Describe(); }, [&] { (this->*callback)(); });
 }
 
 }  // namespace kelvaro

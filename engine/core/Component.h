@@ -69,6 +69,9 @@ class Component : public Object {
 
   virtual const NameTable& Names() const;
 
+  /// For fault lines: the class, the node's path and what the node, or one above it, is doing.
+  std::string Describe() const;
+
  protected:
   /// Once, when the node is first active. The whole template is wired, and all of it is created before any is enabled.
   virtual void OnCreate() {}
@@ -80,6 +83,8 @@ class Component : public Object {
   virtual void OnDestroy() {}
   /// The node's world transform changed. Not called again until the transform has been read; only take note here.
   virtual void OnMoved() {}
+  /// What the node is in the middle of, in a few words, when a fault line should tell it. Mostly nothing.
+  virtual std::string Doing() const { return {}; }
 
  private:
   friend class Node;

@@ -24,7 +24,13 @@ void EventRelay::Subscribe(std::type_index type, Subscription subscription) {
 void EventRelay::Deliver(std::type_index type, const RelayEvent& event) {
   // Handlers may bind and unbind, so this walks a copy.
   for (const auto& subscription : std::vector(_subscriptions[type])) {
-    if (subscription->Subscriber) Log::Guard(type.name(), [&] { subscription->Deliver(event); });
+    if (!subscription->Subscriber) continue;
+    const auto where = [&] {
+      const auto* listener = dynamic_cast<const Component*>(subscription->Subscriber.Get());
+      const std::string name = Log::TypeName(type);
+      return listener ? fmt::format("{} heard by {}", name, listener->Describe()) : name;
+    };
+    Log::Guard(where, [&] { subscription->Deliver(event); });
   }
 }
 

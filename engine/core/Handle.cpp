@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "engine/core/Log.h"
+
 namespace kelvaro {
 
 std::vector<std::uint32_t> detail::Generations;
@@ -10,8 +12,8 @@ namespace {
 std::vector<std::uint32_t> FreeSlots;
 }
 
-void detail::ThrowNullHandle() {
-  throw std::logic_error("a null handle was used");
+void detail::ThrowNullHandle(const std::type_info& type) {
+  throw std::logic_error(fmt::format("a null handle to {} was used", Log::TypeName(type)));
 }
 
 Object::Object() {

@@ -4,6 +4,7 @@
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
+#include <typeinfo>
 #include <vector>
 
 namespace kelvaro {
@@ -18,7 +19,7 @@ struct Identity {
 /// The generation now living in each slot. It outlasts worlds, so a static handle never sees a later object.
 extern std::vector<std::uint32_t> Generations;
 
-[[noreturn]] void ThrowNullHandle();
+[[noreturn]] void ThrowNullHandle(const std::type_info& type);
 
 }  // namespace detail
 
@@ -63,7 +64,7 @@ class Handle {
   T* operator->() const { return &**this; }
   T& operator*() const {
     T* object = Get();
-    if (!object) detail::ThrowNullHandle();
+    if (!object) detail::ThrowNullHandle(typeid(T));
     return *object;
   }
 

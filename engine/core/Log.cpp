@@ -3,7 +3,11 @@
 #include <spdlog/logger.h>
 #include <spdlog/sinks/stdout_sinks.h>
 
+#include <cxxabi.h>
+
 #include <array>
+#include <cstdlib>
+#include <memory>
 #include <mutex>
 #include <vector>
 
@@ -24,7 +28,21 @@ Output& TheOutput() {
   return output;
 }
 
+/// Qualifiers that every one of our own names would carry.
+constexpr std::array Noise{std::string_view("kelvaro::"), std::string_view("(anonymous namespace)::")};
+
 }  // namespace
+
+std::string TypeName(std::type_index type) {
+  int status = 0;
+  const std::unique_ptr<char, decltype(&std::free)> demangled(
+      abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), &std::free);
+  std::string name = status == 0 ? demangled.get() : type.name();
+  for (const std::string_view noise : Noise) {
+    for (auto at = name.find(noise); at != std::string::npos; at = name.find(noise, at)) name.erase(at, noise.size());
+  }
+  return name;
+}
 
 void Write(Level level, const std::string& line) {
   static constexpr std::array Levels{spdlog::level::info, spdlog::level::warn, spdlog::level::err,

@@ -3,9 +3,11 @@
 
 #include <fmt/format.h>
 
+#include <concepts>
 #include <exception>
 #include <functional>
 #include <string>
+#include <typeindex>
 
 namespace kelvaro::Log {
 
@@ -41,6 +43,19 @@ void Guard(const char* where, Work&& work) {
     Write(Level::Fault, fmt::format("{}: {}", where, failure.what()));
   }
 }
+
+/// The same, naming what `where` tells, which is asked only when there is a fault to name it in.
+template <std::invocable Where, class Work>
+void Guard(Where&& where, Work&& work) {
+  try {
+    work();
+  } catch (const std::exception& failure) {
+    Write(Level::Fault, fmt::format("{}: {}", where(), failure.what()));
+  }
+}
+
+/// A class's name as it is written in our code: `ShelfPoint`, not its mangled form with its namespaces.
+std::string TypeName(std::type_index type);
 
 /// Hears every line for as long as it lives.
 class Listener {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Scheduler.h"
 #include "engine/core/World.h"
 
 namespace kelvaro {
@@ -52,6 +53,15 @@ Node* Node::FindNamed(std::string_view name) const {
   return nullptr;
 }
 
+std::string Node::Path() const {
+  std::vector<std::string_view> names;
+  // The world's own root is above everything, so it tells nothing.
+  for (const Node* node = this; node && node != &World::Root(); node = node->_parent) names.push_back(node->Name);
+  std::string path;
+  for (auto name = names.rbegin(); name != names.rend(); ++name) path.append(path.empty() ? "" : "/").append(*name);
+  return path;
+}
+
 void Node::Destroy() {
   if (_doomed) return;
   std::vector<Node*> doomed;
@@ -59,11 +69,16 @@ void Node::Destroy() {
   if (_parent) World::Current()._destroyed.push_back(Detach());
   RefreshActive();
 
+  std::vector<const Component*> created;
   for (const Node* node : doomed) {
     for (const auto& component : node->_components) {
-      if (component->_created) component->Call(&Component::OnDestroy);
+      if (!component->_created) continue;
+      created.push_back(component.get());
+      component->Call(&Component::OnDestroy);
     }
   }
+  // Their routines end while handles to them are still good, and long before their memory goes.
+  if (!created.empty()) World::Use<Scheduler>().EndRoutinesOf(std::move(created));
   for (Node* node : doomed) {
     for (const auto& component : node->_components) component->Retire();
     node->Retire();

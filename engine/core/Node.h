@@ -32,6 +32,8 @@ class Node final : public Object {
   void MoveToLast();
   /// The first descendant with that name, in hierarchy order, active or not.
   Node* FindNamed(std::string_view name) const;
+  /// The names from the scene's top down to this one's, as "Store/Customers/Client".
+  std::string Path() const;
 
   /// Takes effect at once for handles, searches and callbacks. The memory lasts until the frame ends.
   void Destroy();
@@ -113,6 +115,7 @@ class Node final : public Object {
   Vec3 ToWorld(Vec3 localPoint) const { return Matrix() * Vec4(localPoint, 1); }
 
  private:
+  friend class Component;
   friend class World;
 
   static std::uint16_t NewKind();

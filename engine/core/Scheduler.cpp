@@ -1,6 +1,6 @@
 #include "engine/core/Scheduler.h"
 
-#include <typeinfo>
+#include <algorithm>
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -54,7 +54,30 @@ void Scheduler::ResumePhysicsWaits() {
 void Scheduler::ResumeFrameWaits() {
   ResumeDue(false);
   RunDelayedCalls();
-  std::erase_if(_fibers, [](const auto& fiber) { return !fiber->Parked || IsStopped(*fiber); });
+  EndStopped();
+  std::erase_if(_fibers, [](const auto& fiber) { return !fiber->Parked; });
+}
+
+void Scheduler::EndRoutinesOf(std::vector<const Component*> owners) {
+  std::ranges::sort(owners);
+  // Ending one runs destructors that may start or end others, hence the index.
+  for (std::size_t i = 0; i < _fibers.size(); ++i) {
+    Fiber& fiber = *_fibers[i];
+    if (!fiber.Resuming && std::ranges::binary_search(owners, fiber.Owner.Get())) fiber.End();
+  }
+}
+
+void Scheduler::EndStopped() {
+  for (std::size_t i = 0; i < _fibers.size(); ++i) {
+    Fiber& fiber = *_fibers[i];
+    if (!fiber.Resuming && IsStopped(fiber)) fiber.End();
+  }
+}
+
+void Scheduler::Fiber::End() {
+  Parked = nullptr;
+  Next = nullptr;
+  [[maybe_unused]] const Routine ended = std::move(Root);
 }
 
 bool Scheduler::IsStopped(const Fiber& fiber) {
@@ -94,9 +117,14 @@ void Scheduler::Advance(Fiber& fiber) {
   ++_depth;
   fiber.Next = std::exchange(fiber.Parked, nullptr);
   const Component& owner = *fiber.Owner;
-  Log::Guard(typeid(owner).name(), [&] {
-    while (fiber.Next) std::exchange(fiber.Next, nullptr).resume();
-  });
+  fiber.Resuming = true;
+  Log::Guard([&] { return owner.Describe(); },
+             [&] {
+               while (fiber.Next) std::exchange(fiber.Next, nullptr).resume();
+             });
+  fiber.Resuming = false;
+  // A routine that destroyed its own node, or whose node went while it ran, ends here, still within the frame.
+  if (IsStopped(fiber)) fiber.End();
   --_depth;
   _running = outer;
 }
@@ -108,7 +136,13 @@ void Scheduler::RunDelayedCalls() {
     due.push_back(delayed.Call);
     return true;
   });
-  for (const Action& call : due) Log::Guard("delayed call", call);
+  for (const Action& call : due) {
+    const auto where = [&] {
+      const auto* owner = dynamic_cast<const Component*>(call.GetOwner());
+      return owner ? fmt::format("a delayed call of {}", owner->Describe()) : std::string("a delayed call");
+    };
+    Log::Guard(where, call);
+  }
 }
 
 }  // namespace kelvaro

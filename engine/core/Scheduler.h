@@ -18,6 +18,9 @@ class Scheduler : public System {
 
   void ResumePhysicsWaits();
   void ResumeFrameWaits();
+  /// Ends the routines of components whose memory is about to go, so that no frame of theirs outlives them. A
+  /// routine that is running ends when it next waits.
+  void EndRoutinesOf(std::vector<const Component*> owners);
   std::size_t RoutineCount() const { return _fibers.size(); }
 
  private:
@@ -34,6 +37,11 @@ class Scheduler : public System {
     /// The frame or physics step in which the wait began.
     std::uint64_t Since = 0;
     double Due = 0;
+    /// Being resumed, somewhere down the stack: its frame cannot go until that returns.
+    bool Resuming = false;
+
+    /// Destroys the coroutine frames and with them the routine's locals.
+    void End();
   };
 
   struct DelayedCall {
@@ -47,6 +55,7 @@ class Scheduler : public System {
   void Run(Fiber& fiber);
   void Advance(Fiber& fiber);
   void RunDelayedCalls();
+  void EndStopped();
 
   std::vector<std::unique_ptr<Fiber>> _fibers;
   std::deque<Fiber*> _postponed;

@@ -62,6 +62,13 @@ void Play(TweenState& tween) {
   tween.Done();
 }
 
+std::string Describe(const TweenState& tween) {
+  if (const auto* node = dynamic_cast<const Node*>(tween.Target.Get())) return "a tween of " + node->Path();
+  if (const auto* component = dynamic_cast<const Component*>(tween.Target.Get()))
+    return "a tween of " + component->Describe();
+  return "a tween";
+}
+
 }  // namespace
 
 template <class Change>
@@ -169,7 +176,8 @@ void Tweens::Advance() {
   const std::size_t count = _tweens.size();
   for (std::size_t i = 0; i < count; ++i) {
     TweenState& tween = *_tweens[i];
-    if (!tween.IsDestroyed() && tween.Playing && tween.Target) Log::Guard("tween", [&] { Play(tween); });
+    if (!tween.IsDestroyed() && tween.Playing && tween.Target)
+      Log::Guard([&] { return Describe(tween); }, [&] { Play(tween); });
   }
   std::erase_if(_tweens, [](const auto& tween) { return tween->IsDestroyed() || !tween->Target; });
 }

@@ -83,7 +83,7 @@ void World::Install(std::size_t index, std::unique_ptr<System> system) {
 void World::EachSystem(void (System::*phase)()) {
   for (std::size_t i = 0; i < _systems.size(); ++i) {
     System& system = *_systems[i];
-    Log::Guard(typeid(system).name(), [&] { (system.*phase)(); });
+    Log::Guard([&] { return Log::TypeName(typeid(system)); }, [&] { (system.*phase)(); });
   }
 }
 

@@ -86,8 +86,9 @@ void SaveManager::LoadObjects(std::string_view key, Node& root) {
   const auto records = SaveStore::LoadList<Tolvo::SaveObject>(key);
   if (!records) return;
 
+  // The places are counted as the save counts its records, hidden objects too, or a hidden one would be lost.
   Records vacant;
-  for (const auto& object : root.FindAll<SaveObjectClass>()) {
+  for (const auto& object : root.FindAll<SaveObjectClass>(Search::IncludeInactive)) {
     if (object->IsFixed()) vacant.push_back(object->GetSaveData());
   }
   root.DestroyChildren();

@@ -33,7 +33,8 @@ class SaveManager : public Component {
   /// Saves the record of every persisted object under `root`, hidden ones too, in hierarchy order.
   static void SaveObjects(std::string_view key, const Node& root);
   /// Replaces the children of `root` with the objects saved under `key`. Without that key, nothing changes.
-  /// The fixed objects that were there are there afterwards too, in the same places, whatever the save says.
+  /// The fixed objects that were there, hidden ones too, are there afterwards, in the same places, whatever the save
+  /// says.
   static void LoadObjects(std::string_view key, Node& root);
 
  private:

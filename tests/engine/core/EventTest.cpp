@@ -56,6 +56,27 @@ TEST_F(EventTest, AListenerMayDestroyTheListAndTheOwnerOfALaterListener) {
   EXPECT_EQ(sum, 7);
 }
 
+TEST_F(EventTest, ACallReachesOnlyTheListenersThatWereThereWhenItBeganAndStillAre) {
+  EventList<int> list;
+  const Object removed;
+  std::vector<std::string> heard;
+  list.Add([&](int call) {
+    heard.push_back(fmt::format("first {}", call));
+    if (call != 1) return;
+    list.Remove(&removed);
+    list.Add([&](int later) { heard.push_back(fmt::format("added {}", later)); });
+  });
+  list.Add(&removed, [&](int call) { heard.push_back(fmt::format("removed {}", call)); });
+  list.Add([&](int call) {
+    heard.push_back(fmt::format("clearing {}", call));
+    if (call == 2) list.RemoveAll();
+  });
+  list.Add([&](int call) { heard.push_back(fmt::format("last {}", call)); });
+
+  for (int call = 1; call <= 3; ++call) list.Invoke(call);
+  EXPECT_THAT(heard, ElementsAre("first 1", "clearing 1", "last 1", "first 2", "clearing 2"));
+}
+
 TEST(RandomTest, TheSameSeedAndClockGiveTheSameDrawsAndIdentities) {
   const auto draws = [](std::uint64_t seed) {
     const World world({.Seed = seed, .WallClock = [] { return 1469918176.0; }});

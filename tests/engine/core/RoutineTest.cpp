@@ -50,12 +50,27 @@ struct Actor : Component {
     (*Outside)++;
   }
 
+  /// Counts itself out on its owner when the routine's frame goes.
+  struct Tally {
+    Actor* Owner;
+    ~Tally() {
+      ++Owner->Counted;
+      ++*Owner->Outside;
+    }
+  };
+
+  Routine Hold() {
+    const Tally tally{this};
+    co_await Seconds(100);
+  }
+
   Routine Stumble() {
     co_await NextFrame();
     Handle<Node>()->SetActive(false);
   }
 
   void Ring() { Heard.emplace_back("ring"); }
+  std::string Doing() const override { return Errand; }
 
   const NameTable& Names() const override {
     static const NameTable Table = NameTable().Call("Ring", &Actor::Ring).Step("Count", &Actor::Count);
@@ -65,6 +80,7 @@ struct Actor : Component {
   std::vector<std::string> Heard;
   int Counted = 0;
   int* Outside = nullptr;
+  std::string Errand;
 };
 
 struct RoutineTest : WorldTest {
@@ -117,6 +133,38 @@ TEST_F(RoutineTest, ARoutineThatDestroysItsNodeRunsOnToItsNextWait) {
   EXPECT_EQ(stretches, 1);
 }
 
+// A routine's locals may touch their owner as they go, so its frame must go before the owner's memory does.
+TEST_F(RoutineTest, ARoutineEndsWithinTheFrameItsNodeIsDestroyedIn) {
+  const std::vector<std::pair<std::string, std::function<void(Node&)>>> ends{
+      {"by a tween's completion",
+       [](Node& node) { Tweens::Run(node, 0, [](float) {}).OnComplete([&node] { node.Destroy(); }); }},
+      {"by a posted completion", [](Node& node) { World::MainThread()->Post([&node] { node.Destroy(); }); }},
+  };
+  for (const auto& [how, end] : ends) {
+    SCOPED_TRACE(how);
+    int gone = 0;
+    Actor& actor = Scenes::Root().AddChild("Holder").Add<Actor>();
+    actor.Outside = &gone;
+    actor.Start(actor.Hold());
+    end(actor.GetNode());
+    Frames(1);
+    EXPECT_EQ(gone, 1);
+    Frames(1);
+    EXPECT_EQ(gone, 1);
+  }
+}
+
+TEST(RoutineEndTest, ARoutineEndsBeforeTheNodesWhenTheWorldEnds) {
+  int gone = 0;
+  {
+    const World world;
+    Actor& actor = Scenes::Root().AddChild("Holder").Add<Actor>();
+    actor.Outside = &gone;
+    actor.Start(actor.Hold());
+  }
+  EXPECT_EQ(gone, 1);
+}
+
 TEST_F(RoutineTest, StepsThatStartEachOtherNeitherFillTheStackNorHangTheFrame) {
   Subject->Start(Subject->Chain(5000));
   EXPECT_EQ(Subject->Counted, 5000);
@@ -135,6 +183,16 @@ TEST_F(RoutineTest, AFailureEndsOneRoutineAndIsLogged) {
   Frames(3);
   EXPECT_EQ(log.Count("null handle"), 1);
   EXPECT_EQ(Subject->Counted, 4);
+}
+
+TEST_F(RoutineTest, AFaultLineNamesTheClassItsPlaceWhatItIsDoingAndTheNullHandle) {
+  LogCapture log;
+  log.ExpectFaults();
+  Subject->Errand = "counting sheep";
+  Actor& hand = Subject->GetNode().AddChild("Hand").Add<Actor>();
+  hand.Start(hand.Stumble());
+  Frames(2);
+  EXPECT_THAT(log.Lines(), ElementsAre("Actor on Scene/Actor/Hand (counting sheep): a null handle to Node was used"));
 }
 
 TEST_F(RoutineTest, ANameRunsOnlyAsWhatItIsListedAs) {

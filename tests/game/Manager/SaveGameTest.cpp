@@ -8,6 +8,7 @@
 #include "game/Scripts/Manager/UIManager.h"
 #include "game/Scripts/SaveObjectClass/Player.h"
 #include "game/Scripts/SaveObjectClass/RestChair.h"
+#include "game/Scripts/SaveObjectClass/StockClerkClass.h"
 #include "game/Scripts/Shop/Escalator.h"
 #include "tests/support/store/StoreTest.h"
 
@@ -65,6 +66,21 @@ TEST_F(SaveGameTest, TheWholeStoreComesBackAsItWas) {
   EXPECT_EQ(loaded->UIID, bench);
   EXPECT_EQ(loaded->Position(), Vec3(3, 0.01f, -6));
   EXPECT_NEAR(loaded->GetNode().Forward().x, 1, 1e-5f);
+}
+
+TEST_F(SaveGameTest, AHiddenStationIsSavedAndLoadedInItsPlace) {
+  OpenStore();
+  const LogCapture log(Log::Level::Warning);
+  Node& station = Shop(1).SaveObjectRoot->Find<StockClerkClass>()->GetNode();
+  const Vec3 place = station.Position();
+  station.SetActive(false);
+  Shop(1).SaveFile();
+  Shop(1).LoadFile();
+
+  const auto stations = Shop(1).SaveObjectRoot->FindAll<StockClerkClass>(Search::IncludeInactive);
+  ASSERT_EQ(stations.size(), 1U);
+  EXPECT_EQ(stations[0]->Position(), place);
+  EXPECT_THAT(log.Lines(), testing::IsEmpty());
 }
 
 TEST_F(SaveGameTest, ABadRecordCostsOnlyItself) {

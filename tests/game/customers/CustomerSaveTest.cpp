@@ -34,6 +34,11 @@ TEST_F(SavedCustomers, TheRecordNamesItsTargetsOnlyDuringAVisit) {
             R"("LastShopsName":[],"BuyUIIDName":[],"BuyItem":null,"CoroutineName":""})");
 }
 
+TEST_F(SavedCustomers, AFaultOnACustomerIsToldWithTheStepItWouldBeSavedAt) {
+  const Handle<ClientCharacter> customer = Send("Supermarket", 2);
+  EXPECT_EQ(customer->_AnimalAnimator->Describe(), "AnimalAnimator on Store/Customers/Client (at the step GoShop)");
+}
+
 TEST_F(SavedCustomers, ADamagedOneWalksOutOrIsLeftOut) {
   const std::string inShop = fmt::format(R"("Title":"Duck","SCQ":2,"TargetShopName":"Supermarket","TargetUIID":"{}")",
                                          Shop(1).SaveObjectRoot->Find<Shelf>()->UIID);

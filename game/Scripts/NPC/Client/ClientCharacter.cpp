@@ -129,6 +129,10 @@ void ClientCharacter::OnDestroy() {
   if (ClientManager::Instance) std::erase(ClientManager::Instance->ClientCharacters, this);
 }
 
+std::string ClientCharacter::Doing() const {
+  return LastCoroutine.empty() ? "" : "at the step " + LastCoroutine;
+}
+
 const Escalator& ClientCharacter::OwnEscalator() const {
   return *ClientManager::Instance->Escalators.at(TargetEscalatorIndex);
 }

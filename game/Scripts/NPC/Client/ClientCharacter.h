@@ -130,6 +130,7 @@ class ClientCharacter : public SaveObjectClass {
 
   void Update() override;
   void OnDestroy() override;
+  std::string Doing() const override;
 
   PathAgent& Agent() const { return *_AnimalAnimator->Agent; }
   const Escalator& OwnEscalator() const;

@@ -61,6 +61,12 @@ Json Json::Parse(std::string_view text, std::string source) {
 }
 
 Json Json::ReadFile(const std::filesystem::path& path) {
+  std::error_code failure;
+  const auto type = std::filesystem::status(path, failure).type();
+  // A pipe or a device would hold the start up until something wrote to it.
+  if (type != std::filesystem::file_type::regular && type != std::filesystem::file_type::not_found) {
+    throw DataError(path.string() + ": is not a regular file");
+  }
   const std::ifstream file(path, std::ios::binary);
   if (!file) throw DataError(path.string() + ": cannot be read");
   std::ostringstream text;

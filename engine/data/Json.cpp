@@ -17,6 +17,14 @@ using Value = nlohmann::ordered_json;
 constexpr int MaxNesting = 64;
 /// No length, angle or time comes near this, and the sums and cell numbers made of larger ones overflow.
 constexpr double LargestMeasure = 1e6;
+/// Enough to tell one name from another.
+constexpr std::size_t QuotedCharacters = 40;
+/// No character of UTF-8 is longer, so a text that is not UTF-8 is cut here all the same.
+constexpr std::size_t QuotedBytes = 4 * QuotedCharacters;
+
+bool StartsCharacter(char byte) {
+  return (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
+}
 
 bool IsNestedTooDeep(std::string_view text) {
   int depth = 0;
@@ -38,6 +46,16 @@ const Value& ValueAt(const void* value) {
 }
 
 }  // namespace
+
+std::string Excerpt(std::string_view text) {
+  std::size_t characters = 0;
+  for (std::size_t at = 0; at < text.size(); ++at) {
+    if (at == QuotedBytes || (StartsCharacter(text[at]) && ++characters > QuotedCharacters)) {
+      return fmt::format("{}…", text.substr(0, at));
+    }
+  }
+  return std::string(text);
+}
 
 struct Json::Document {
   std::string Source;
@@ -99,7 +117,7 @@ Json Json::operator[](std::string_view key) const {
   const Value& record = ValueAt(_value);
   const auto member = record.find(key);
   return Child(member == record.end() ? nullptr : &*member,
-               fmt::format("{}{}{}", _path, _path.empty() ? "" : ".", key));
+               fmt::format("{}{}{}", _path, _path.empty() ? "" : ".", Excerpt(key)));
 }
 
 std::vector<Json> Json::Items() const {
@@ -113,7 +131,7 @@ std::vector<std::pair<std::string, Json>> Json::Members() const {
   if (!IsRecord()) Expected("a record");
   std::vector<std::pair<std::string, Json>> members;
   for (const auto& [key, value] : ValueAt(_value).get_ref<const Value::object_t&>()) {
-    members.emplace_back(key, Child(&value, _path.empty() ? key : _path + "." + key));
+    members.emplace_back(key, Child(&value, _path.empty() ? Excerpt(key) : _path + "." + Excerpt(key)));
   }
   return members;
 }
@@ -125,7 +143,7 @@ void Json::AllowOnly(std::initializer_list<std::string_view> keys) const {
 }
 
 Json Json::Named(std::string_view name) const {
-  return Child(_value, fmt::format("{}({})", _path, name));
+  return Child(_value, fmt::format("{}({})", _path, Excerpt(name)));
 }
 
 std::string Json::Dump() const {
@@ -135,6 +153,11 @@ std::string Json::Dump() const {
 void Json::Fail(std::string_view problem) const {
   throw DataError(
       fmt::format("{}: {}{}{}", _document ? _document->Source : "", _path, _path.empty() ? "" : ": ", problem));
+}
+
+void Json::Fail(fmt::format_string<std::string_view> problem, std::string_view value) const {
+  const std::string quoted = Excerpt(value);
+  Fail(fmt::format(problem, std::string_view(quoted)));
 }
 
 Json Json::Child(const void* value, std::string path) const {

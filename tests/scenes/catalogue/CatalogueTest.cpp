@@ -109,6 +109,32 @@ TEST_F(CatalogueTest, ABadRecordIsRefusedByFileRecordAndField) {
   }
 }
 
+TEST_F(CatalogueTest, ARefusalQuotesOnlyTheStartOfALongValueAndStillNamesFileRecordAndField) {
+  const auto repeated = [](std::string_view text, std::size_t times) {
+    std::string all;
+    for (std::size_t i = 0; i < times; ++i) all += text;
+    return all;
+  };
+  const std::string huge = repeated("长", 1 << 20);
+  const std::string start = repeated("长", 40) + "…";
+  const std::vector<std::pair<Fields, std::string>> cases{
+      {With(Cola, {{"Kind", '"' + huge + '"'}}), "[0](Cola).Kind: there is no kind of record \"" + start + '"'},
+      {With(Cola, {{"PlaceName", '"' + huge + '"'}}), "[0](Cola).PlaceName: there is no kind of slot \"" + start + '"'},
+      {With(Cola, {{"Title", '"' + huge + '"'}}), "[0](" + start + ").ItemName: there is no text \"" + start},
+      {With(Cola, {{huge, "1"}}), "[0](Cola)." + start + ": is not a field"},
+  };
+  for (const auto& [record, refusal] : cases) {
+    try {
+      Load({record});
+      ADD_FAILURE() << refusal;
+    } catch (const DataError& failure) {
+      const std::string_view line = failure.what();
+      EXPECT_LT(line.size(), 500U) << refusal;
+      EXPECT_THAT(line, AllOf(HasSubstr("items.json: "), HasSubstr(refusal)));
+    }
+  }
+}
+
 TEST_F(CatalogueTest, ADanglingTemplateIsRefusedOnceAllAreRegistered) {
   Load({Shelf});
   Templates::Register("Tools/PlaceItem", [](Node&) {});

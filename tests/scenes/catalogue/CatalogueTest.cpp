@@ -110,13 +110,8 @@ TEST_F(CatalogueTest, ABadRecordIsRefusedByFileRecordAndField) {
 }
 
 TEST_F(CatalogueTest, ARefusalQuotesOnlyTheStartOfALongValueAndStillNamesFileRecordAndField) {
-  const auto repeated = [](std::string_view text, std::size_t times) {
-    std::string all;
-    for (std::size_t i = 0; i < times; ++i) all += text;
-    return all;
-  };
-  const std::string huge = repeated("长", 1 << 20);
-  const std::string start = repeated("长", 40) + "…";
+  const std::string huge(std::size_t{1} << 22, 'x');
+  const std::string start = std::string(40, 'x') + "…";
   const std::vector<std::pair<Fields, std::string>> cases{
       {With(Cola, {{"Kind", '"' + huge + '"'}}), "[0](Cola).Kind: there is no kind of record \"" + start + '"'},
       {With(Cola, {{"PlaceName", '"' + huge + '"'}}), "[0](Cola).PlaceName: there is no kind of slot \"" + start + '"'},

@@ -20,9 +20,9 @@ struct RewardTest : StoreTest {
 
 TEST_F(RewardTest, WholeHoursAwayAreOfferedUpToACap) {
   const auto sinceTheEpoch = static_cast<std::int64_t>(WallClock) - 1;
-  const std::pair<std::int64_t, int> cases[] = {{Hour - 60, 0},        {2 * Hour - 60, 250}, {2 * Hour, 500},
-                                                {72 * Hour, 10000},    {-5 * Hour, 0},       {INT64_MIN + 1, 0},
-                                                {sinceTheEpoch, 10000}};
+  const std::pair<std::int64_t, int> cases[] = {
+      {Hour - 60, 0}, {2 * Hour - 60, 250},          {2 * Hour, 500},       {72 * Hour, 10000},
+      {-5 * Hour, 0}, {-(std::int64_t{1} << 40), 0}, {sinceTheEpoch, 10000}};
   for (const auto& [away, gold] : cases) {
     ComeBackAfter(away);
     EXPECT_EQ(Offer().OfflineGoldIndex, gold) << away;

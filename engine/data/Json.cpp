@@ -26,6 +26,11 @@ bool StartsCharacter(char byte) {
   return (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
 }
 
+/// A text as a refusal quotes it. Paths are built with it all through a load, so it makes no copy of its own.
+struct Quoted {
+  std::string_view Text;
+};
+
 bool IsNestedTooDeep(std::string_view text) {
   int depth = 0;
   bool quoted = false;
@@ -46,15 +51,26 @@ const Value& ValueAt(const void* value) {
 }
 
 }  // namespace
+}  // namespace kelvaro
+
+template <>
+struct fmt::formatter<kelvaro::Quoted> : fmt::formatter<std::string_view> {
+  auto format(kelvaro::Quoted quoted, format_context& context) const {
+    using namespace kelvaro;
+    std::size_t characters = 0;
+    for (std::size_t at = 0; at < quoted.Text.size(); ++at) {
+      if (at == QuotedBytes || (StartsCharacter(quoted.Text[at]) && ++characters > QuotedCharacters)) {
+        return fmt::format_to(context.out(), "{}…", quoted.Text.substr(0, at));
+      }
+    }
+    return fmt::formatter<std::string_view>::format(quoted.Text, context);
+  }
+};
+
+namespace kelvaro {
 
 std::string Excerpt(std::string_view text) {
-  std::size_t characters = 0;
-  for (std::size_t at = 0; at < text.size(); ++at) {
-    if (at == QuotedBytes || (StartsCharacter(text[at]) && ++characters > QuotedCharacters)) {
-      return fmt::format("{}…", text.substr(0, at));
-    }
-  }
-  return std::string(text);
+  return fmt::format("{}", Quoted{text});
 }
 
 struct Json::Document {
@@ -117,7 +133,7 @@ Json Json::operator[](std::string_view key) const {
   const Value& record = ValueAt(_value);
   const auto member = record.find(key);
   return Child(member == record.end() ? nullptr : &*member,
-               fmt::format("{}{}{}", _path, _path.empty() ? "" : ".", Excerpt(key)));
+               fmt::format("{}{}{}", _path, _path.empty() ? "" : ".", Quoted{key}));
 }
 
 std::vector<Json> Json::Items() const {
@@ -131,7 +147,7 @@ std::vector<std::pair<std::string, Json>> Json::Members() const {
   if (!IsRecord()) Expected("a record");
   std::vector<std::pair<std::string, Json>> members;
   for (const auto& [key, value] : ValueAt(_value).get_ref<const Value::object_t&>()) {
-    members.emplace_back(key, Child(&value, _path.empty() ? Excerpt(key) : _path + "." + Excerpt(key)));
+    members.emplace_back(key, Child(&value, fmt::format("{}{}{}", _path, _path.empty() ? "" : ".", Quoted{key})));
   }
   return members;
 }
@@ -143,7 +159,7 @@ void Json::AllowOnly(std::initializer_list<std::string_view> keys) const {
 }
 
 Json Json::Named(std::string_view name) const {
-  return Child(_value, fmt::format("{}({})", _path, Excerpt(name)));
+  return Child(_value, fmt::format("{}({})", _path, Quoted{name}));
 }
 
 std::string Json::Dump() const {

@@ -25,7 +25,11 @@ AudioClip AudioClip::Read(const Json& name) {
   clip.File = ContentFiles::ProgramFolder() / "sounds" / (clip.Name + ".wav");
 
   WaveHeader header{};
-  std::ifstream(clip.File, std::ios::binary).read(reinterpret_cast<char*>(&header), sizeof header);
+  std::error_code ignored;
+  // A pipe or a device would hold the start up until something wrote to it.
+  if (std::filesystem::is_regular_file(clip.File, ignored)) {
+    std::ifstream(clip.File, std::ios::binary).read(reinterpret_cast<char*>(&header), sizeof header);
+  }
   if (std::string_view(header.Riff, 4) != "RIFF" || std::string_view(header.Data, 4) != "data" ||
       header.BytesPerSecond == 0) {
     name.Fail(clip.File.string() + " cannot be read as a sound");

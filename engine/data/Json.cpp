@@ -17,6 +17,19 @@ using Value = nlohmann::ordered_json;
 constexpr int MaxNesting = 64;
 /// No length, angle or time comes near this, and the sums and cell numbers made of larger ones overflow.
 constexpr double LargestMeasure = 1e6;
+/// Enough to tell one name from another.
+constexpr std::size_t QuotedCharacters = 40;
+/// No character of UTF-8 is longer, so a text that is not UTF-8 is cut here all the same.
+constexpr std::size_t QuotedBytes = 4 * QuotedCharacters;
+
+bool StartsCharacter(char byte) {
+  return (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
+}
+
+/// A text as a refusal quotes it. Paths are built with it all through a load, so it makes no copy of its own.
+struct Quoted {
+  std::string_view Text;
+};
 
 bool IsNestedTooDeep(std::string_view text) {
   int depth = 0;
@@ -38,6 +51,27 @@ const Value& ValueAt(const void* value) {
 }
 
 }  // namespace
+}  // namespace kelvaro
+
+template <>
+struct fmt::formatter<kelvaro::Quoted> : fmt::formatter<std::string_view> {
+  auto format(kelvaro::Quoted quoted, format_context& context) const {
+    using namespace kelvaro;
+    std::size_t characters = 0;
+    for (std::size_t at = 0; at < quoted.Text.size(); ++at) {
+      if (at == QuotedBytes || (StartsCharacter(quoted.Text[at]) && ++characters > QuotedCharacters)) {
+        return fmt::format_to(context.out(), "{}…", quoted.Text.substr(0, at));
+      }
+    }
+    return fmt::formatter<std::string_view>::format(quoted.Text, context);
+  }
+};
+
+namespace kelvaro {
+
+std::string Excerpt(std::string_view text) {
+  return fmt::format("{}", Quoted{text});
+}
 
 struct Json::Document {
   std::string Source;
@@ -61,6 +95,12 @@ Json Json::Parse(std::string_view text, std::string source) {
 }
 
 Json Json::ReadFile(const std::filesystem::path& path) {
+  std::error_code failure;
+  const auto type = std::filesystem::status(path, failure).type();
+  // A pipe or a device would hold the start up until something wrote to it.
+  if (type != std::filesystem::file_type::regular && type != std::filesystem::file_type::not_found) {
+    throw DataError(path.string() + ": is not a regular file");
+  }
   const std::ifstream file(path, std::ios::binary);
   if (!file) throw DataError(path.string() + ": cannot be read");
   std::ostringstream text;
@@ -93,7 +133,7 @@ Json Json::operator[](std::string_view key) const {
   const Value& record = ValueAt(_value);
   const auto member = record.find(key);
   return Child(member == record.end() ? nullptr : &*member,
-               fmt::format("{}{}{}", _path, _path.empty() ? "" : ".", key));
+               fmt::format("{}{}{}", _path, _path.empty() ? "" : ".", Quoted{key}));
 }
 
 std::vector<Json> Json::Items() const {
@@ -107,7 +147,7 @@ std::vector<std::pair<std::string, Json>> Json::Members() const {
   if (!IsRecord()) Expected("a record");
   std::vector<std::pair<std::string, Json>> members;
   for (const auto& [key, value] : ValueAt(_value).get_ref<const Value::object_t&>()) {
-    members.emplace_back(key, Child(&value, _path.empty() ? key : _path + "." + key));
+    members.emplace_back(key, Child(&value, fmt::format("{}{}{}", _path, _path.empty() ? "" : ".", Quoted{key})));
   }
   return members;
 }
@@ -119,7 +159,7 @@ void Json::AllowOnly(std::initializer_list<std::string_view> keys) const {
 }
 
 Json Json::Named(std::string_view name) const {
-  return Child(_value, fmt::format("{}({})", _path, name));
+  return Child(_value, fmt::format("{}({})", _path, Quoted{name}));
 }
 
 std::string Json::Dump() const {
@@ -129,6 +169,11 @@ std::string Json::Dump() const {
 void Json::Fail(std::string_view problem) const {
   throw DataError(
       fmt::format("{}: {}{}{}", _document ? _document->Source : "", _path, _path.empty() ? "" : ": ", problem));
+}
+
+void Json::Fail(fmt::format_string<std::string_view> problem, std::string_view value) const {
+  const std::string quoted = Excerpt(value);
+  Fail(fmt::format(problem, std::string_view(quoted)));
 }
 
 Json Json::Child(const void* value, std::string path) const {

@@ -1,6 +1,8 @@
 // Checked JSON reading: every mistake becomes one line that names the file and the field.
 #pragma once
 
+#include <fmt/core.h>
+
 #include <cstdint>
 #include <filesystem>
 #include <initializer_list>
@@ -19,6 +21,10 @@ namespace kelvaro {
 struct DataError : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
+
+/// The start of a text from a file, as a refusal quotes it: a few dozen characters, cut between two of them, then "…".
+/// A refusal is one line, and a field may hold megabytes.
+std::string Excerpt(std::string_view text);
 
 /// A value in a parsed document, or the absence of one. Cheap to copy; keeps its document alive.
 class Json {
@@ -85,6 +91,8 @@ class Json {
   /// As compact JSON text.
   std::string Dump() const;
   [[noreturn]] void Fail(std::string_view problem) const;
+  /// Quotes the start of `value` where `problem` has its `{}`.
+  [[noreturn]] void Fail(fmt::format_string<std::string_view> problem, std::string_view value) const;
 
  private:
   struct Document;

@@ -25,7 +25,7 @@ bool Localization::Has(std::string_view key) {
 std::string Localization::Get(std::string_view key) {
   const auto& texts = World::Use<Localization>()._texts;
   if (const auto text = texts.find(key); text != texts.end()) return text->second;
-  throw DataError(fmt::format("{}: {}: is missing", (ContentFiles::Folder() / "texts").string(), key));
+  throw DataError(fmt::format("{}: {}: is missing", (ContentFiles::Folder() / "texts").string(), Excerpt(key)));
 }
 
 LocalizedText::LocalizedText(std::string key) : Key(std::move(key)) {
@@ -34,7 +34,7 @@ LocalizedText::LocalizedText(std::string key) : Key(std::move(key)) {
 
 LocalizedText LocalizedText::Read(const Json& json) {
   const auto key = json.As<std::string>();
-  if (!Localization::Has(key)) json.Fail(fmt::format("there is no text \"{}\"", key));
+  if (!Localization::Has(key)) json.Fail("there is no text \"{}\"", key);
   return {key};
 }
 

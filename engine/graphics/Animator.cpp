@@ -40,7 +40,8 @@ Animator::Animator(const AnimatorController& controller, ModelRenderer* renderer
   if (!renderer) return;
   const Model& model = renderer->GetModel();
   if (!std::ranges::equal(model.Joints, controller.Joints, {}, &Joint::Name)) {
-    throw DataError(fmt::format("models: {}: its joints are not those that its controller in poses moves", model.Name));
+    throw DataError(
+        fmt::format("models: {}: its joints are not those that its controller in poses moves", Excerpt(model.Name)));
   }
   renderer->BeforeDraw = {this, &Animator::PoseModel};
 }

@@ -38,7 +38,7 @@ struct PoseBook {
 
   Pose Read(const Json& name) const {
     const Json pose = Poses[name.As<std::string>()];
-    if (!pose) name.Fail("no pose is called " + name.As<std::string>());
+    if (!pose) name.Fail("no pose is called {}", name.As<std::string>());
     return {pose, Joints};
   }
 };
@@ -70,7 +70,7 @@ const AnimatorController& AnimatorController::Named(std::string_view name) {
   auto& controllers = World::Use<Controllers>().ByName;
   if (controllers.empty()) controllers = ReadControllers();
   const auto controller = controllers.find(name);
-  if (controller == controllers.end()) throw DataError("poses: no controller is called " + std::string(name));
+  if (controller == controllers.end()) throw DataError("poses: no controller is called " + Excerpt(name));
   return controller->second;
 }
 

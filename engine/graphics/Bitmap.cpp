@@ -7,10 +7,19 @@
 
 namespace kelvaro {
 namespace {
+
 constexpr int Channels = 4;
+
+/// Reading a pipe or a device would wait until something wrote to it.
+bool IsPlainFile(const std::filesystem::path& file) {
+  std::error_code ignored;
+  return std::filesystem::is_regular_file(file, ignored);
 }
 
+}  // namespace
+
 Bitmap Bitmap::Load(const std::filesystem::path& file) {
+  if (!IsPlainFile(file)) throw DataError(file.string() + ": cannot be read as a picture");
   Bitmap bitmap;
   const std::unique_ptr<stbi_uc, void (*)(void*)> pixels(
       stbi_load(file.c_str(), &bitmap.Width, &bitmap.Height, nullptr, Channels), stbi_image_free);
@@ -20,7 +29,7 @@ Bitmap Bitmap::Load(const std::filesystem::path& file) {
 }
 
 bool Bitmap::CanLoad(const std::filesystem::path& file) {
-  return stbi_info(file.c_str(), nullptr, nullptr, nullptr) != 0;
+  return IsPlainFile(file) && stbi_info(file.c_str(), nullptr, nullptr, nullptr) != 0;
 }
 
 void Bitmap::SavePng(const std::filesystem::path& file) const {

@@ -67,7 +67,7 @@ const Model* Models::Find(std::string_view name) {
 
 const Model& Models::Read(const Json& name) {
   const Model* model = Find(name.As<std::string>());
-  if (!model) name.Fail("there is no model named " + name.As<std::string>());
+  if (!model) name.Fail("there is no model named {}", name.As<std::string>());
   return *model;
 }
 
@@ -75,7 +75,7 @@ Color Models::ReadColor(const Json& color) {
   const auto text = color.As<std::string>();
   if (const auto named = Get()._palette.find(text); named != Get()._palette.end()) return named->second;
   const std::optional<Color> parsed = ParseHexColor(text);
-  if (!parsed) color.Fail("expected a colour of the palette, #rrggbb or #rrggbbaa, not " + text);
+  if (!parsed) color.Fail("expected a colour of the palette, #rrggbb or #rrggbbaa, not {}", text);
   return *parsed;
 }
 

@@ -9,7 +9,7 @@ struct RunningRenderers : System {
 
 const Model& Named(std::string_view name) {
   const Model* model = Models::Find(name);
-  if (!model) throw DataError("there is no model named " + std::string(name));
+  if (!model) throw DataError("there is no model named " + Excerpt(name));
   return *model;
 }
 

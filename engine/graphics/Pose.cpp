@@ -62,7 +62,7 @@ Posture Mix(const Posture& from, const Posture& to, float weight) {
 
 std::size_t JointIndex(const std::vector<std::string>& joints, std::string_view name, const Json& where) {
   const auto joint = std::ranges::find(joints, name);
-  if (joint == joints.end()) where.Fail("no joint is called " + std::string(name));
+  if (joint == joints.end()) where.Fail("no joint is called {}", name);
   return static_cast<std::size_t>(joint - joints.begin());
 }
 

@@ -39,7 +39,7 @@ Sprite Sprite::Read(const Json& json) {
     const std::string prefix = fmt::format("{}:", scheme);
     if (!text.starts_with(prefix)) continue;
     const std::string name = text.substr(prefix.size());
-    if (!exists(name)) json.Fail(fmt::format("there is no {} \"{}\"", scheme, name));
+    if (!exists(name)) json.Fail("there is no such picture \"{}\"", text);
     return {text};
   }
   json.Fail("expected a picture that starts with model:, emoji:, file: or shape:");

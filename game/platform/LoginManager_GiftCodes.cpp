@@ -65,7 +65,8 @@ void LoginManager::TakeRewards(const std::string& account, const TapTapCDKReques
   ToastStringShow("兑换成功！奖励发放中...");
   Log::Info("兑换成功！{}", toJavaString(reply.content));
   for (const auto& [name, number] : reply.content_obj) {
-    if (name == "Gold" || name == "金币") _heldRewards[account].push_back(number);
+    // A reward never takes gold: a line of nothing or less, from a faulty service, pays nothing.
+    if ((name == "Gold" || name == "金币") && number >= 1) _heldRewards[account].push_back(number);
   }
   PayHeldRewards();
 }

@@ -24,7 +24,7 @@ class CatalogueReader {
     RecordFields fields(json);
     const auto kind = fields["Kind"].As<std::string>();
     const auto maker = Kinds().find(kind);
-    if (maker == Kinds().end()) fields["Kind"].Fail(fmt::format("there is no kind of record \"{}\"", kind));
+    if (maker == Kinds().end()) fields["Kind"].Fail("there is no kind of record \"{}\"", kind);
 
     std::unique_ptr<CatalogueObject> record = (this->*maker->second)(fields);
     fields.RefuseUnread();
@@ -167,7 +167,7 @@ std::shared_ptr<const CatalogueLibrary> LoadCatalogue(int shopCount) {
 
 void CheckCatalogueTemplates() {
   for (const auto& [field, reference] : World::Use<TemplateReferences>().Fields) {
-    if (!reference) field.Fail(fmt::format("there is no template \"{}\"", reference.Path));
+    if (!reference) field.Fail("there is no template \"{}\"", reference.Path);
   }
 }
 

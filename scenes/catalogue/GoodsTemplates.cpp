@@ -117,7 +117,7 @@ void RegisterGoodsTemplates(GoodsItem& goods, RecordFields& fields, const Json& 
   // Fast-food materials go into machines and are never on display.
   if (dynamic_cast<GoodsItem_Fastfood*>(&goods)) return;
   const Json slot = slots[goods.PlaceName];
-  if (!slot) fields["PlaceName"].Fail(fmt::format("there is no kind of slot \"{}\"", goods.PlaceName));
+  if (!slot) fields["PlaceName"].Fail("there is no kind of slot \"{}\"", goods.PlaceName);
   std::vector<PlacedModel> units = ArrangeDisplay(model, fields, slot.As<Vec3>(), goods.PlaceName == HangingPlace);
   // Clothing customers look along their slot's forward axis, so those slots point into the rack.
   if (dynamic_cast<GoodsItem_ClothingShop*>(&goods)) TurnAbout(units);

@@ -32,7 +32,7 @@ Vec2i RecordFields::Range(std::string_view name, int min) {
 LocalizedText RecordFields::Text(std::string_view name, std::string_view suffix) {
   const Json field = (*this)[name];
   const std::string key = field.Or(fmt::format("{}.{}", _title, suffix));
-  if (!Localization::Has(key)) field.Fail(fmt::format("there is no text \"{}\"", key));
+  if (!Localization::Has(key)) field.Fail("there is no text \"{}\"", key);
   return {key};
 }
 

@@ -10,7 +10,7 @@ namespace kelvaro {
 CharacterLooks::Customer CharacterLooks::Customer::Read(const Json& name) {
   const Model& figure = Models::Read(name);
   const Model* portrait = Models::Find(figure.Name + "Portrait");
-  if (!portrait) name.Fail("there is no model named " + figure.Name + "Portrait");
+  if (!portrait) name.Fail("there is no model named {}", figure.Name + "Portrait");
   const auto cloth = std::ranges::find(portrait->Vertices, CharacterInfo::ClothesSlot, &Vertex::Slot);
   if (cloth == portrait->Vertices.end()) name.Fail("its portrait wears no clothes");
   return {&figure, {.Tint = Color(cloth->Colour) / 255.0f}};

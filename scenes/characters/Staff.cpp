@@ -83,7 +83,7 @@ Training ReadTraining(const Json& job, int shopCount) {
   if (kind == "StockClerk_Dessert") return TrainClerk<StockClerk_Dessert>;
   if (kind == "StockClerk_ClothingShop") return TrainClerk<StockClerk_ClothingShop>;
   if (kind == "StockClerk_Fastfood") return TrainFastfoodClerk;
-  if (kind != "StockClerk_Supermarket") job["Class"].Fail(fmt::format("there is no kind of staff \"{}\"", kind));
+  if (kind != "StockClerk_Supermarket") job["Class"].Fail("there is no kind of staff \"{}\"", kind);
 
   return [shop = job["ShopIndex"].Between(0, shopCount - 1)](AnimalAnimator& body, const Grade& grade) {
     TrainClerk<StockClerk_Supermarket>(body, grade).ShopIndex = shop;
@@ -98,7 +98,7 @@ void RegisterStaffTemplates(int shopCount) {
     const Training train = ReadTraining(job, shopCount);
     for (std::size_t rank = 0; rank < content.Grades.size(); ++rank) {
       const std::string title = fmt::format("{}_{}", name, rank + 1);
-      if (!Models::Find(title)) job.Fail(fmt::format("there is no model \"{}\"", title));
+      if (!Models::Find(title)) job.Fail("there is no model \"{}\"", title);
       Templates::Register("Prefabs/Staff/" + title, [title, train, grade = content.Grades[rank]](Node& node) {
         train(AddStaff(node, title, grade.Speed), grade);
       });

@@ -36,7 +36,7 @@ FacilityShape Wire(const Json& record, const CatalogueLibrary& catalogue, Node& 
   FacilityKit kit(record, catalogue, root);
   const auto name = kit.Fields["Class"].As<std::string>();
   const auto wiring = WiringByClass.find(name);
-  if (wiring == WiringByClass.end()) kit.Fields["Class"].Fail(fmt::format("there is no class \"{}\"", name));
+  if (wiring == WiringByClass.end()) kit.Fields["Class"].Fail("there is no class \"{}\"", name);
   wiring->second(kit);
   return kit.Finish();
 }

@@ -27,7 +27,7 @@ void WireStation(FacilityKit& kit, StockClerkClass& station, int layer) {
   for (const Json& field : kit.Fields["Staff"].Items()) {
     const auto title = field.As<std::string>();
     const auto* staff = kit.Catalogue.Find<StockClerk_CharacterItem>(title);
-    if (!staff) field.Fail(fmt::format("there is no staff member \"{}\"", title));
+    if (!staff) field.Fail("there is no staff member \"{}\"", title);
     station.StockClerkClasseList.push_back(staff);
   }
 }

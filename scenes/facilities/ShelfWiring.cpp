@@ -22,7 +22,7 @@ struct SlotSizes : System {
 Vec3 ReadSlotSize(const Json& place) {
   const auto name = place.As<std::string>();
   const Json size = World::Use<SlotSizes>().ByPlace[name];
-  if (!size) place.Fail(fmt::format("there is no kind of slot \"{}\"", name));
+  if (!size) place.Fail("there is no kind of slot \"{}\"", name);
   return size.As<Vec3>();
 }
 

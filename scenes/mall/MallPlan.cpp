@@ -19,7 +19,7 @@ const Vec3 UsualLettersAt{-0.55f, 3.74f, 0.19f};
 /// A model that the mall cannot be built without; `user` is blamed if it is missing.
 const Model* Required(const std::string& name, const Json& user) {
   const Model* model = Models::Find(name);
-  if (!model) user.Fail("needs a model named " + name);
+  if (!model) user.Fail("needs a model named {}", name);
   return model;
 }
 
@@ -49,7 +49,7 @@ std::vector<UnitPlan> ReadUnits(const Json& list, const MallPlan& plan) {
     if (const Json fence = json["fence"]) unit.Fence = &Models::Read(fence);
     units.push_back(std::move(unit));
   }
-  if (!unplaced.empty()) list.Fail("there is no unit for " + unplaced.front());
+  if (!unplaced.empty()) list.Fail("there is no unit for {}", unplaced.front());
   return units;
 }
 

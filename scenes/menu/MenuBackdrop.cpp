@@ -12,7 +12,7 @@ namespace {
 
 Template ReadTemplate(const Json& json, const std::string& folder) {
   Template found{folder + json.As<std::string>()};
-  if (!found) json.Fail("there is no template " + found.Path);
+  if (!found) json.Fail("there is no template {}", found.Path);
   return found;
 }
 

@@ -67,7 +67,7 @@ TutorialPage TutorialPage::Read(const Json& json) {
   }
   const auto text = [&](std::string_view part) {
     const std::string key = fmt::format("{}.{}", json["Texts"].As<std::string>(), part);
-    if (!Localization::Has(key)) json["Texts"].Fail("there is no text " + key);
+    if (!Localization::Has(key)) json["Texts"].Fail("there is no text {}", key);
     return LocalizedText{key};
   };
   return {Sprite::File(file), text("Title"), text("Text"), text("Touch"), text("Desktop")};

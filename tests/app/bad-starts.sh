@@ -24,6 +24,8 @@ refuses --input "$game" --input voice
 refuses --seed "$game" --seed lucky
 for size in 1280 0x0 1280x720p 99999999999x720; do refuses --size "$game" --size $size; done
 refuses "cannot hold the save" "$game" --data-dir /dev/null/saves
+mkfifo "$scratch/pipe"
+for special in "$scratch/pipe" /dev/zero "$scratch"; do refuses "$special: is not a regular file" "$game" --services "$special"; done
 refuses "no display" env -u SDL_VIDEODRIVER -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR "$game"
 
 cp "$game" "$scratch/game"
@@ -33,6 +35,9 @@ ln -s "$(dirname "$game")/sounds" "$scratch/sounds"
 echo '{"Unused": {"parts": [{"box": [1, 1]}]}}' >"$scratch/content/models/bad.json"
 refuses "bad.json: Unused.parts[0].box" "$scratch/game"
 rm "$scratch/content/models/bad.json"
+mkfifo "$scratch/content/models/pipe.json"
+refuses "pipe.json: is not a regular file" "$scratch/game"
+rm "$scratch/content/models/pipe.json"
 
 # Spoils one content file with a sed script, for one start.
 refuses_edit() {

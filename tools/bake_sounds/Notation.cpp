@@ -30,12 +30,12 @@ std::optional<int> TakeNoteName(std::string_view& word) {
 void AppendBar(Line& line, const std::string& bar, const Json& source) {
   const std::vector<std::string> words = Split(bar, ' ');
   const int count = static_cast<int>(words.size());
-  if (count == 0 || TicksPerBar % count != 0) source.Fail(fmt::format("\"{}\" does not fill a bar evenly", bar));
+  if (count == 0 || TicksPerBar % count != 0) source.Fail("\"{}\" does not fill a bar evenly", bar);
   const int length = TicksPerBar / count;
   for (const std::string& word : words) {
     if (word == "-") {
       Step* held = line.Steps.empty() ? nullptr : &line.Steps.back();
-      if (!held || held->Start + held->Length != line.Length) source.Fail(fmt::format("\"{}\" holds no note", bar));
+      if (!held || held->Start + held->Length != line.Length) source.Fail("\"{}\" holds no note", bar);
       held->Length += length;
     } else if (word != ".") {
       line.Steps.push_back({word, line.Length, length});

@@ -76,7 +76,7 @@ class Arranger {
   void ReadChords(const Json& texts) {
     for (const Step& step : Repeated(texts)) {
       const std::optional<Chord> chord = ParseChord(step.Word);
-      if (!chord) texts.Fail(fmt::format("\"{}\" is not a chord", step.Word));
+      if (!chord) texts.Fail("\"{}\" is not a chord", step.Word);
       std::fill_n(_chords.begin() + step.Start, step.Length, chord);
     }
   }
@@ -93,7 +93,7 @@ class Arranger {
         if (accent != 0) word.pop_back();
         const int velocity = PlainVelocity + accent + (step.Start % TicksPerBeat == 0 ? OnBeatLift : 0);
         const std::vector<int> keys = KeysOf(word, step.Start, instrument->Lowest);
-        if (keys.empty()) texts.Fail(fmt::format("\"{}\" is not a note", word));
+        if (keys.empty()) texts.Fail("\"{}\" is not a note", word);
         for (const int key : keys) Notes.push_back({player, key, velocity, start, end});
       }
     }

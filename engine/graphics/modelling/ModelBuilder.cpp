@@ -82,8 +82,8 @@ class ModelBuilder {
   void Follow(const Json& reference, const auto& visit) {
     const auto name = reference.As<std::string>();
     const auto record = _records.find(name);
-    if (record == _records.end()) reference.Fail("there is no model named " + name);
-    if (std::ranges::find(_open, name) != _open.end()) reference.Fail(name + " would contain itself");
+    if (record == _records.end()) reference.Fail("there is no model named {}", name);
+    if (std::ranges::find(_open, name) != _open.end()) reference.Fail("{} would contain itself", name);
     _open.push_back(name);
     visit(record->second);
     _open.pop_back();
@@ -164,7 +164,7 @@ class ModelBuilder {
     if (context.Mirrored && (name.ends_with('L') || name.ends_with('R'))) name.back() = name.back() == 'L' ? 'R' : 'L';
     const int joint = _model.FindJoint(name);
     if (joint >= 0) return joint;
-    if (!context.Borrowed && !_model.Joints.empty()) json.Fail("there is no joint named " + name);
+    if (!context.Borrowed && !_model.Joints.empty()) json.Fail("there is no joint named {}", name);
     return context.Joint;
   }
 

@@ -30,7 +30,12 @@ void OfflineGold::Save() const {
 }
 
 void OfflineGold::Load() {
-  const auto saved = SaveStore::Load<std::int64_t>("OfflineTime");
+  // No game was saved at or before the epoch: such a time is damage, and counts as none.
+  const auto saved = SaveStore::LoadWith("OfflineTime", [](const Json& time) {
+    const auto seconds = time.As<std::int64_t>();
+    if (seconds <= 0) time.Fail("is not a time after 1970");
+    return seconds;
+  });
   if (!saved) return;
 
   const std::int64_t now = Time::UnixSeconds();

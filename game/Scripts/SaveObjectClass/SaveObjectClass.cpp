@@ -53,7 +53,7 @@ Tolvo::SaveObject SaveObjectClass::RecordWith(std::string info) {
 
 void SaveObjectClass::ReportDamagedInfo() const {
   Log::Warning("{}: {} {}: ResourceInfo is damaged; what could be read is kept", SaveStore::FilePath().string(),
-               ResourceName, ToJson(UIID));
+               ResourceName, ToJson(Excerpt(UIID)));
 }
 
 void SaveObjectClass::ReadInfoList(const std::string& info, std::size_t count,

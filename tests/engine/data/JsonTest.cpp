@@ -31,6 +31,23 @@ TEST(JsonTest, EveryMistakeNamesTheFileAndTheField) {
   }
 }
 
+TEST(JsonTest, AnExcerptKeepsAFewDozenWholeCharacters) {
+  const auto repeated = [](std::string_view text, std::size_t times) {
+    std::string all;
+    for (std::size_t i = 0; i < times; ++i) all += text;
+    return all;
+  };
+  const std::pair<std::string, std::string> cases[] = {
+      {"", ""},
+      {repeated("a", 40), repeated("a", 40)},
+      {repeated("a", 41), repeated("a", 40) + "…"},
+      {repeated("é", 41), repeated("é", 40) + "…"},
+      {"a" + repeated("🛒", 50), "a" + repeated("🛒", 39) + "…"},
+      {repeated("\x80", 500), repeated("\x80", 160) + "…"},
+  };
+  for (const auto& [text, excerpt] : cases) EXPECT_EQ(Excerpt(text), excerpt) << text.size();
+}
+
 TEST(JsonTest, WhatIsWrittenReadsBackTheSame) {
   const std::string awkward = "引号\" \\ \n\x01[[";
   const std::vector<float> numbers{1, 0.1f, -3e-12f, 1e6f};

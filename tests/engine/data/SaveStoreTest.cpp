@@ -1,6 +1,7 @@
 #include "engine/data/SaveStore.h"
 
 #include <fmt/format.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -110,6 +111,17 @@ TEST_F(SaveStoreTest, ADamagedFileIsMovedAsideAndTheBackupTakesItsPlace) {
     EXPECT_EQ(Data.Read(fmt::format("{}.damaged-{}", File, ++number)), damage);
     EXPECT_EQ(Data.Read(File), R"({"Gold":1})");
   }
+}
+
+TEST_F(SaveStoreTest, APipeInPlaceOfTheFileIsMovedAsideWithoutWaitingForAWriter) {
+  SaveGold(1);
+  SaveGold(2);
+  Relaunch();
+  fs::remove(Data.Path() / File);
+  ASSERT_EQ(mkfifo((Data.Path() / File).c_str(), 0600), 0);
+
+  EXPECT_EQ(SaveStore::Load("Gold", 0), 1);
+  EXPECT_TRUE(fs::is_fifo(Data.Path() / (std::string(File) + ".damaged-1")));
 }
 
 TEST_F(SaveStoreTest, WithNoBackupADamagedFileMeansNoSaveAndIsStillKept) {

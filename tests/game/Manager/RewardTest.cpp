@@ -21,14 +21,26 @@ struct RewardTest : StoreTest {
 };
 
 TEST_F(RewardTest, WholeHoursAwayAreOfferedUpToACap) {
+  const auto sinceTheEpoch = static_cast<std::int64_t>(WallClock) - 1;
   const std::pair<std::int64_t, int> cases[] = {
-      {Hour - 60, 0}, {2 * Hour - 60, 250},           {2 * Hour, 500},   {72 * Hour, 10000},
-      {-5 * Hour, 0}, {std::int64_t{1} << 32, 10000}, {INT64_MAX, 10000}};
+      {Hour - 60, 0}, {2 * Hour - 60, 250},          {2 * Hour, 500},       {72 * Hour, 10000},
+      {-5 * Hour, 0}, {-(std::int64_t{1} << 40), 0}, {sinceTheEpoch, 10000}};
   for (const auto& [away, gold] : cases) {
     ComeBackAfter(away);
     EXPECT_EQ(Offer().OfflineGoldIndex, gold) << away;
     EXPECT_EQ(Offer().UI->ActiveSelf(), gold > 0) << away;
     EXPECT_TRUE(gold == 0 || Offer().GoldText->Text == fmt::format("x{}", gold)) << away;
+  }
+}
+
+TEST_F(RewardTest, ATimeAtOrBeforeTheEpochOffersNothingAndSavingGoesOn) {
+  for (const std::int64_t damaged : {std::int64_t{0}, std::int64_t{-1}, std::int64_t{INT32_MIN}, INT64_MIN}) {
+    const LogCapture log;
+    OpenStore(fmt::format(R"({{"OfflineTime": {}}})", damaged));
+    EXPECT_FALSE(Offer().UI->ActiveSelf()) << damaged;
+    EXPECT_EQ(log.Count("OfflineTime: is not a time after 1970"), 1) << damaged;
+    Play(2);
+    EXPECT_NEAR(static_cast<double>(SavedGame()["OfflineTime"].Or(std::int64_t{0})), WallClock, 10) << damaged;
   }
 }
 

@@ -56,6 +56,18 @@ TEST_F(GiftCodeTest, SendsASignedRequestAndPaysTheGoldLinesAsRewards) {
   EXPECT_EQ(log.Count("兑换成功！春"), 1);
 }
 
+TEST_F(GiftCodeTest, ALineOfNoGoldOrLessPaysNothingAndTheOthersStillPay) {
+  for (const char* number : {"-2147483648", "-1", "0"}) {
+    const int gold = Game().Gold;
+    Server.Answer(200, fmt::format(R"({{"content":"","content_obj":[{{"name":"Gold","number":{}}},
+        {{"name":"金币","number":7}},{{"name":"Gold","number":{}}}]}})",
+                                   number, number));
+    EXPECT_THAT(Redeem(), ElementsAre(Succeeded)) << number;
+    EXPECT_EQ(Game().Gold, gold + 7) << number;
+    EXPECT_EQ(SavedGame()["Gold"].As<int>(), gold + 7) << number;
+  }
+}
+
 TEST_F(GiftCodeTest, ARefusalOrAnUnreadableReplyGivesOneToastAndNoGold) {
   const std::string padded = Gift + std::string(1 << 20, ' ');
   const std::tuple<int, std::string, std::string> replies[] = {

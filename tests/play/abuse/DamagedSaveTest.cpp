@@ -75,6 +75,13 @@ TEST_F(DamagedSaveTest, WhatWasPaidForAndStandsNowhereComesBackInBoxesAndLitterG
   EXPECT_FALSE(Game().SaveObjectRoot->Find<Rubbish>());
 }
 
+TEST_F(DamagedSaveTest, AHugeNameIsReportedInAShortLine) {
+  const LogCapture log(Log::Level::Warning);
+  OpenStore(fmt::format(R"({{"MainSaveObject": [{}]}})", Record(std::string(std::size_t{1} << 22, 'x'), "null")));
+  EXPECT_EQ(log.Count(": MainSaveObject: \"" + std::string(40, 'x') + "…\" is unknown; passed over"), 1);
+  for (const std::string& line : log.Lines()) EXPECT_LT(line.size(), 500U);
+}
+
 TEST_F(DamagedSaveTest, ThePlayerIsNeverShutIn) {
   OpenStore();
   const Vec3 start = Player::Instance->Position();

@@ -111,6 +111,27 @@ TEST_F(CatalogueTest, ABadRecordIsRefusedByFileRecordAndField) {
   }
 }
 
+TEST_F(CatalogueTest, ARefusalQuotesOnlyTheStartOfALongValueAndStillNamesFileRecordAndField) {
+  const std::string huge(std::size_t{1} << 22, 'x');
+  const std::string start = std::string(40, 'x') + "…";
+  const std::vector<std::pair<Fields, std::string>> cases{
+      {With(Cola, {{"Kind", '"' + huge + '"'}}), "[0](Cola).Kind: there is no kind of record \"" + start + '"'},
+      {With(Cola, {{"PlaceName", '"' + huge + '"'}}), "[0](Cola).PlaceName: there is no kind of slot \"" + start + '"'},
+      {With(Cola, {{"Title", '"' + huge + '"'}}), "[0](" + start + ").ItemName: there is no text \"" + start},
+      {With(Cola, {{huge, "1"}}), "[0](Cola)." + start + ": is not a field"},
+  };
+  for (const auto& [record, refusal] : cases) {
+    try {
+      Load({record});
+      ADD_FAILURE() << refusal;
+    } catch (const DataError& failure) {
+      const std::string_view line = failure.what();
+      EXPECT_LT(line.size(), 500U) << refusal;
+      EXPECT_THAT(line, AllOf(HasSubstr("items.json: "), HasSubstr(refusal)));
+    }
+  }
+}
+
 TEST_F(CatalogueTest, ADanglingTemplateIsRefusedOnceAllAreRegistered) {
   Load({Shelf});
   Templates::Register("Tools/PlaceItem", [](Node&) {});

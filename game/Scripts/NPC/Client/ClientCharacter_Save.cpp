@@ -52,7 +52,7 @@ void ClientCharacter::LoadSaveData(const std::string& uiid, const std::string& i
   TargetEscalatorIndex = knownEscalator ? saved.EscalatorIndex : traffic.DrawEscalator();
   if (!_CharacterItem || TargetEscalatorIndex < 0 || GetNode().Parent() != traffic.SaveObjectRoot) {
     Log::Warning("{}: {} {}: the record is damaged; the customer is left out", SaveStore::FilePath().string(),
-                 ResourceName, ToJson(UIID));
+                 ResourceName, ToJson(Excerpt(UIID)));
     return DestroyNode();
   }
 

@@ -78,7 +78,8 @@ Routine Courier::Deliver(Handle<Node> carried) {
         FindBoxPlace({carried->Position(), carried->Rotation()}, BoxSize, Position(), _standingAt->Rotation());
     PackageBox::Create(parcel.Item->Title, parcel.Item->Quantity, place.Position, place.Rotation).IsFirst = true;
   } else {
-    Log::Warning("PackageList: the parcel {} names nothing in the catalogue and is dropped", ToJson(Queue().front()));
+    Log::Warning("PackageList: the parcel {} names nothing in the catalogue and is dropped",
+                 ToJson(Excerpt(Queue().front())));
   }
   if (!Queue().empty()) Queue().erase(Queue().begin());
 }

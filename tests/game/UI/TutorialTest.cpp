@@ -53,6 +53,38 @@ TEST_F(TutorialTest, MiddlePagesAndSkippingCountDownAndOnlyClosingStartsPlay) {
   EXPECT_TRUE(Game().IsGamePlay);
 }
 
+TEST_F(TutorialTest, OnePressOrTapThatLogsInLeavesTheWelcomePageUpUntilTheNext) {
+  // Enter is held until the store has opened, as a slow finger does.
+  const struct {
+    const char* Way;
+    std::function<bool()> LogIn;
+    std::function<void()> Next;
+  } ways[] = {
+      {"keys",
+       [this] {
+         Bot.Strike(Key::Enter);
+         if (!Bot.WaitUntil([] { return Store().ConfirmButton->IsReachable(); }, 1)) return false;
+         Bot.Strike(Key::Enter, 2.5f);
+         return true;
+       },
+       [this] { Bot.Strike(Key::Enter); }},
+      {"taps", [this] { return Tap("登录游戏") && Tap("确认登录"); }, [this] { Tap("开始教程"); }},
+  };
+  for (const auto& [way, logIn, next] : ways) {
+    SCOPED_TRACE(way);
+    OpenMenu();
+    ASSERT_TRUE(logIn());
+    ASSERT_TRUE(Bot.WaitUntil([] { return GameManager::Instance && Tutorial().ActiveSelf(); }, 3));
+    Play(1);
+    EXPECT_EQ(Tutorial().CurrentPage, 0);
+    EXPECT_EQ(Tutorial().NextButtonText->Text, "开始教程");
+    next();
+    Play(0.3f);
+    EXPECT_EQ(Tutorial().CurrentPage, 1);
+    Store().Logout();
+  }
+}
+
 TEST_F(TutorialTest, TheStarterPackNeedsTheWholeVideoAndComesOnce) {
   StartNewGame();
   const int gold = Game().Gold;

@@ -1,3 +1,4 @@
+#include "engine/ui/paint/InterfacePainter.h"
 #include "game/Scripts/Manager/ExpressageManager.h"
 #include "game/Scripts/UI/TutorialUI.h"
 #include "tests/support/store/EntryFixture.h"
@@ -82,6 +83,40 @@ TEST_F(TutorialTest, OnePressOrTapThatLogsInLeavesTheWelcomePageUpUntilTheNext) 
     Play(0.3f);
     EXPECT_EQ(Tutorial().CurrentPage, 1);
     Store().Logout();
+  }
+}
+
+TEST_F(TutorialTest, TheBackButtonHiddenOnTheWelcomePageLeavesNothingOfItsShape) {
+  StartNewGame();
+  ASSERT_TRUE(Tap("开始教程"));
+  Play(0.5f);
+  const Rect back = Tutorial().UpButton->Area().ScreenRect();
+  const Rect skip = Tutorial().SkipButton->Area().ScreenRect();
+  ASSERT_TRUE(Tap("上一页"));
+  Play(0.5f);
+  ASSERT_EQ(Tutorial().CurrentPage, 0);
+
+  InterfacePainter painter([](const std::string&, int pixels) {
+    return Bitmap{pixels, pixels, std::vector<std::uint8_t>(std::size_t{4} * pixels * pixels, 255)};
+  });
+  painter.Paint({.Size = Input::ScreenSize()});
+  const auto layersAt = [&](Vec2 pixel) {
+    // The painter counts from the bottom of the window.
+    pixel.y = static_cast<float>(Input::ScreenSize().y) - pixel.y;
+    const auto& vertices = painter.Vertices(CanvasLayer::Screen);
+    int layers = 0;
+    for (std::size_t corner = 0; corner < vertices.size(); corner += 4) {
+      const Vec2 one = vertices[corner].Position;
+      const Vec2 other = vertices[corner + 2].Position;
+      const Rect quad{glm::min(one, other), glm::max(one, other)};
+      layers += quad.Contains(pixel) ? 1 : 0;
+    }
+    return layers;
+  };
+  // Against the bare panel between the skip button and where the back button stood.
+  const Vec2 bare{(skip.Max.x + back.Min.x) / 2, back.Center().y};
+  for (const Vec2 spot : {back.Center(), Vec2(back.Min.x + 20, back.Center().y)}) {
+    EXPECT_EQ(layersAt(spot), layersAt(bare)) << spot.x << ", " << spot.y;
   }
 }
 

@@ -1,6 +1,6 @@
-#include "engine/ui/paint/InterfacePainter.h"
 #include "game/Scripts/Manager/ExpressageManager.h"
 #include "game/Scripts/UI/TutorialUI.h"
+#include "tests/support/PaintProbe.h"
 #include "tests/support/store/EntryFixture.h"
 
 namespace kelvaro {
@@ -96,22 +96,10 @@ TEST_F(TutorialTest, TheBackButtonHiddenOnTheWelcomePageLeavesNothingOfItsShape)
   Play(0.5f);
   ASSERT_EQ(Tutorial().CurrentPage, 0);
 
-  InterfacePainter painter([](const std::string&, int pixels) {
-    return Bitmap{pixels, pixels, std::vector<std::uint8_t>(std::size_t{4} * pixels * pixels, 255)};
-  });
-  painter.Paint({.Size = Input::ScreenSize()});
+  PaintProbe probe;
+  // The painter counts from the bottom of the window.
   const auto layersAt = [&](Vec2 pixel) {
-    // The painter counts from the bottom of the window.
-    pixel.y = static_cast<float>(Input::ScreenSize().y) - pixel.y;
-    const auto& vertices = painter.Vertices(CanvasLayer::Screen);
-    int layers = 0;
-    for (std::size_t corner = 0; corner < vertices.size(); corner += 4) {
-      const Vec2 one = vertices[corner].Position;
-      const Vec2 other = vertices[corner + 2].Position;
-      const Rect quad{glm::min(one, other), glm::max(one, other)};
-      layers += quad.Contains(pixel) ? 1 : 0;
-    }
-    return layers;
+    return probe.LayersAt({pixel.x, static_cast<float>(Input::ScreenSize().y) - pixel.y});
   };
   // Against the bare panel between the skip button and where the back button stood.
   const Vec2 bare{(skip.Max.x + back.Min.x) / 2, back.Center().y};

@@ -82,6 +82,7 @@ TEST_F(TutorialTest, OnePressOrTapThatLogsInLeavesTheWelcomePageUpUntilTheNext) 
     next();
     Play(0.3f);
     EXPECT_EQ(Tutorial().CurrentPage, 1);
+    // The next launch asks for the account again.
     Store().Logout();
   }
 }

@@ -1,5 +1,7 @@
 #include "services/LocalToasts.h"
 
+#include <algorithm>
+
 #include "engine/ui/WidgetTweens.h"
 #include "engine/ui/text/Utf8.h"
 
@@ -16,9 +18,18 @@ std::string Shortened(const std::string& text) {
   return characters.size() > MostCharacters ? EncodeUtf8(characters.substr(0, MostCharacters - 1)) + "…" : text;
 }
 
+/// Blanks, full-width ones too, and control characters show as nothing.
+bool SaysNothing(const std::string& text) {
+  return std::ranges::all_of(DecodeUtf8(text), [](char32_t character) {
+    return character == U' ' || character == U'\u3000' || character == U'\u00a0' || IsControlCharacter(character);
+  });
+}
+
 }  // namespace
 
 void LocalToasts::ShowShort(const std::string& text) {
+  // A bubble with nothing in it would only cover the screen.
+  if (SaysNothing(text)) return;
   const std::string shown = Shortened(text);
   // An impatient finger must not queue up minutes of the same message.
   if (_queue.size() > 1 && _queue.back() == shown) return;

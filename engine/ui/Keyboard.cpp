@@ -23,12 +23,28 @@ void ClickShortcut(Key key) {
 
 void Keyboard::Down(Key key) {
   if (key == Key::None) return;
-  // A key that repeats edits text again, but is pressed only once.
-  const bool fresh = _held.insert(key).second;
+  // A key that repeats edits text again, but is pressed only once. Some platforms repeat a held key, or hand back the
+  // keys held when the window regains the focus, as a release and a press in one breath: a key that was let go of in
+  // this same frame has never been up for the game, so the panel that its press opened does not take it for another.
+  const bool fresh = _held.insert(key).second && !_letGo.contains(key);
   if (InputField* field = Focused()) return field->Edit(key);
   if (!fresh) return;
   _pressed.insert(key);
   ClickShortcut(key);
+}
+
+void Keyboard::Up(Key key) {
+  if (_held.erase(key) > 0) _letGo.insert(key);
+}
+
+void Keyboard::ReleaseAll() {
+  _letGo.merge(_held);
+  _held.clear();
+}
+
+void Keyboard::ForgetPresses() {
+  _pressed.clear();
+  _letGo.clear();
 }
 
 void Keyboard::Type(std::string_view text) const {

@@ -11,9 +11,10 @@ namespace kelvaro {
 class Keyboard : public System {
  public:
   void Down(Key key);
-  void Up(Key key) { _held.erase(key); }
-  void ReleaseAll() { _held.clear(); }
-  void ForgetPresses() { _pressed.clear(); }
+  void Up(Key key);
+  void ReleaseAll();
+  /// At the start of a frame.
+  void ForgetPresses();
   void Type(std::string_view text) const;
   void Compose(std::string_view text) const;
 
@@ -26,6 +27,8 @@ class Keyboard : public System {
  private:
   std::set<Key> _held;
   std::set<Key> _pressed;
+  /// Released in this frame.
+  std::set<Key> _letGo;
   Handle<InputField> _focused;
 };
 

@@ -61,5 +61,20 @@ const ViewGroup Entry("entry", [](const Album& album) {
   stage.Shoot("compliance");
 });
 
+/// The way in on the desktop, by Enter alone, held until the store has opened.
+const ViewGroup EntryByKeys("entry-keys", [](const Album& album) {
+  Stage stage(album, {.Scene = SceneIndex::Menu, .Desktop = true, .Tutorial = true});
+  stage.Play(6);
+  PlayerBot().Strike(Key::Enter);
+  stage.Play(0.4f);
+  Input::KeyDown(Key::Enter);
+  stage.Play(0.15f);
+  stage.Shoot("menu-after-login");
+  stage.Play(2.5f);
+  Input::KeyUp(Key::Enter);
+  stage.Play(1);
+  stage.Shoot("tutorial-first-page");
+});
+
 }  // namespace
 }  // namespace kelvaro

@@ -1,20 +1,10 @@
-#include "engine/ui/paint/InterfacePainter.h"
 #include "tests/engine/ui/InterfaceTest.h"
+#include "tests/support/PaintProbe.h"
 
 namespace kelvaro {
 namespace {
 
-class PaintTest : public InterfaceTest {
- protected:
-  const std::vector<InterfaceVertex>& Paint(CanvasLayer layer, Vec3 eye = Vec3(0)) {
-    Painter.Paint({.Eye = eye, .Rotation = LookRotation(-eye), .Size = Input::ScreenSize()});
-    return Painter.Vertices(layer);
-  }
-
-  InterfacePainter Painter{[](const std::string&, int pixels) {
-    return Bitmap{pixels, pixels, std::vector<std::uint8_t>(std::size_t{4} * pixels * pixels, 255)};
-  }};
-};
+class PaintTest : public InterfaceTest, protected PaintProbe {};
 
 TEST_F(PaintTest, NothingOfAListIsPaintedOutsideIt) {
   ScrollView& list = Add<ScrollView>(Screen, {100, 100}, {300, 200});
@@ -29,24 +19,16 @@ TEST_F(PaintTest, NothingOfAListIsPaintedOutsideIt) {
 }
 
 TEST_F(PaintTest, WhatAnOpaquePanelHidesIsLeftOut) {
-  const auto layersAt = [&](Vec2 pixel) {
-    const auto& vertices = Paint(CanvasLayer::Screen);
-    int layers = 0;
-    for (std::size_t i = 0; i < vertices.size(); i += 4) {
-      layers += Rect{vertices[i].Position, vertices[i + 2].Position}.Contains(pixel) ? 1 : 0;
-    }
-    return layers;
-  };
   Add<Image>(Screen, {0, 0}, {1000, 1080}).Picture = Sprite::Shape("Plain");
   Image& panel = Add<Image>(Screen, {200, 200}, {400, 680});
   panel.Picture = Sprite::Shape("Plain");
   for (const Vec2 pixel : {Vec2(400, 540), Vec2(100, 540), Vec2(700, 540), Vec2(400, 100), Vec2(400, 1000)}) {
-    EXPECT_EQ(layersAt(pixel), 1) << pixel.x << ", " << pixel.y;
+    EXPECT_EQ(LayersAt(pixel), 1) << pixel.x << ", " << pixel.y;
   }
   EXPECT_EQ(Painter.Covered().Size(), Vec2(1000, 1080));
 
   panel.Tint.a = 0.9f;
-  EXPECT_EQ(layersAt({400, 540}), 2);
+  EXPECT_EQ(LayersAt({400, 540}), 2);
 }
 
 TEST_F(PaintTest, TextInTheWorldIsNeverMirrored) {

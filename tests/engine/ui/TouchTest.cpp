@@ -149,6 +149,35 @@ TEST_F(TouchTest, SlidersAndTogglesAnnounceEachChangeOnce) {
   EXPECT_EQ(Heard, "2 8 true false ");
 }
 
+TEST_F(TouchTest, AKeyLetGoOfAndStruckAgainWithinAFrameIsStillOnePress) {
+  // The first press opens a panel whose button answers to the same key.
+  Button& first = AddButton(Screen, {0, 0});
+  first.Shortcut = Key::Enter;
+  Node& panel = Spawn([](Node& node) { node.Add<Canvas>().SortOrder = 1; });
+  Button& second = Add<Button>(panel, {500, 0}, {100, 100});
+  second.Shortcut = Key::Enter;
+  first.OnClick.Add([&] { panel.SetActive(true); });
+  second.OnClick.Add([this] { Heard += '2'; });
+
+  // A repeat that comes as a release and a press, and the keys handed back when the window regains the focus.
+  const std::function<void()> catchingUp[] = {[] { Input::KeyUp(Key::Enter); }, [] { Input::ReleaseAll(); }};
+  for (const auto& letGo : catchingUp) {
+    panel.SetActive(false);
+    Input::KeyDown(Key::Enter);
+    Frames(1);
+    for (int frame = 0; frame < 3; ++frame) {
+      letGo();
+      Input::KeyDown(Key::Enter);
+      Frames(1);
+    }
+    Input::KeyUp(Key::Enter);
+    Frames(1);
+    EXPECT_EQ(TakeHeard(), "!");
+    Strike(Key::Enter);
+    EXPECT_EQ(TakeHeard(), "2") << "a press of its own";
+  }
+}
+
 TEST_F(TouchTest, AFieldEditsWholeCharactersAndKeepsTheKeysToItself) {
   InputField& field = Add<InputField>(Screen, {0, 200}, {500, 100});
   field.View = field.GetNode().Add<Label>();

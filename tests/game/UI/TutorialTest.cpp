@@ -2,6 +2,7 @@
 
 #include "game/Scripts/Manager/ExpressageManager.h"
 #include "game/Scripts/UI/TutorialUI.h"
+#include "tests/support/PaintProbe.h"
 #include "tests/support/store/EntryFixture.h"
 
 namespace kelvaro {
@@ -53,6 +54,61 @@ TEST_F(TutorialTest, MiddlePagesAndSkippingCountDownAndOnlyClosingStartsPlay) {
   EXPECT_FALSE(Game().IsGamePlay || std::filesystem::exists(Data.Path() / SaveFile));
   ASSERT_TRUE(Tap("关闭教程"));
   EXPECT_TRUE(Game().IsGamePlay);
+}
+
+TEST_F(TutorialTest, OnePressOrTapThatLogsInLeavesTheWelcomePageUpUntilTheNext) {
+  // Enter is held until the store has opened, as a slow finger does.
+  const struct {
+    const char* Way;
+    std::function<bool()> LogIn;
+    std::function<void()> Next;
+  } ways[] = {
+      {"keys",
+       [this] {
+         Bot.Strike(Key::Enter);
+         if (!Bot.WaitUntil([] { return Store().ConfirmButton->IsReachable(); }, 1)) return false;
+         Bot.Strike(Key::Enter, 2.5f);
+         return true;
+       },
+       [this] { Bot.Strike(Key::Enter); }},
+      {"taps", [this] { return Tap("登录游戏") && Tap("确认登录"); }, [this] { Tap("开始教程"); }},
+  };
+  for (const auto& [way, logIn, next] : ways) {
+    SCOPED_TRACE(way);
+    OpenMenu();
+    ASSERT_TRUE(logIn());
+    ASSERT_TRUE(Bot.WaitUntil([] { return GameManager::Instance && Tutorial().ActiveSelf(); }, 3));
+    Play(1);
+    EXPECT_EQ(Tutorial().CurrentPage, 0);
+    EXPECT_EQ(Tutorial().NextButtonText->Text, "开始教程");
+    next();
+    Play(0.3f);
+    EXPECT_EQ(Tutorial().CurrentPage, 1);
+    // The next launch asks for the account again.
+    Store().Logout();
+  }
+}
+
+TEST_F(TutorialTest, TheBackButtonHiddenOnTheWelcomePageLeavesNothingOfItsShape) {
+  StartNewGame();
+  ASSERT_TRUE(Tap("开始教程"));
+  Play(0.5f);
+  const Rect back = Tutorial().UpButton->Area().ScreenRect();
+  const Rect skip = Tutorial().SkipButton->Area().ScreenRect();
+  ASSERT_TRUE(Tap("上一页"));
+  Play(0.5f);
+  ASSERT_EQ(Tutorial().CurrentPage, 0);
+
+  PaintProbe probe;
+  // The painter counts from the bottom of the window.
+  const auto layersAt = [&](Vec2 pixel) {
+    return probe.LayersAt({pixel.x, static_cast<float>(Input::ScreenSize().y) - pixel.y});
+  };
+  // Against the bare panel between the skip button and where the back button stood.
+  const Vec2 bare{(skip.Max.x + back.Min.x) / 2, back.Center().y};
+  for (const Vec2 spot : {back.Center(), Vec2(back.Min.x + 20, back.Center().y)}) {
+    EXPECT_EQ(layersAt(spot), layersAt(bare)) << spot.x << ", " << spot.y;
+  }
 }
 
 TEST_F(TutorialTest, TheStarterPackNeedsTheWholeVideoAndComesOnce) {

@@ -2,6 +2,7 @@
 
 #include "engine/core/Application.h"
 #include "game/Scripts/UI/MenuUI.h"
+#include "game/platform/AndroidProcessData.h"
 #include "game/platform/Leaderboards.h"
 #include "tests/support/store/EntryFixture.h"
 
@@ -51,6 +52,23 @@ TEST_F(LoginTest, TheSplashIsLongOnlyOnceAndARememberedAccountOpensTheStoreOnce)
   Play(0.4f);
   EXPECT_TRUE(OffersLogin());
   EXPECT_EQ(log.Count(Login().TapTap_clientToken), 0);
+}
+
+TEST_F(LoginTest, TheWelcomeToastSaysItOnASmallScreenAndABlankToastNeverShows) {
+  Launch(SceneIndex::Menu);
+  Input::SetScreenSize({1024, 768});
+  Play(2);
+  ASSERT_TRUE(LogIn());
+  const LocalToasts& toasts = *World::Root().Find<LocalToasts>();
+  ASSERT_TRUE(Bot.WaitUntil([&] { return toasts.Bubble->ActiveSelf() && toasts.Bubble->Alpha == 1; }, 1));
+  EXPECT_EQ(toasts.Message->Text, "欢迎游玩！");
+  EXPECT_THAT(Label::Overflowing(), testing::Not(testing::Contains(toasts.Message)));
+
+  WaitOutToasts();
+  for (const char* blank : {"", " ", "\n\t", "\u3000", "\xff"}) AndroidProcessData::ToastStringShow(blank);
+  Play(0.5f);
+  EXPECT_TRUE(Toasted().empty());
+  EXPECT_FALSE(toasts.Bubble->ActiveSelf());
 }
 
 TEST_F(LoginTest, AFailedLoginIsToastedAndCanBeTriedAgain) {

@@ -120,6 +120,18 @@ bool PlayerBot::Type(Handle<InputField> field, std::string_view text) {
   return true;
 }
 
+void PlayerBot::Strike(Key key, float seconds) {
+  Input::KeyDown(key);
+  PlayFrame();
+  for (const double end = Time::RealNow() + seconds; Time::RealNow() < end;) {
+    Input::KeyUp(key);
+    Input::KeyDown(key);
+    PlayFrame();
+  }
+  Input::KeyUp(key);
+  PlayFrame();
+}
+
 void PlayerBot::ScrollTo(Handle<Control> control) {
   const Handle<ScrollView> list = control ? control->GetNode().FindInParents<ScrollView>() : nullptr;
   for (int swipes = 0; list && control && !control->IsReachable() && swipes < MostSwipes; ++swipes) {

@@ -39,6 +39,9 @@ class PlayerBot {
   bool Press(int button);
   bool DragTo(Handle<Slider> slider, float value);
   bool Type(Handle<InputField> field, std::string_view text);
+  /// Holds a key down for `seconds`, and lets go. A held key comes as some platforms send it: let go of and struck
+  /// again in every frame.
+  void Strike(Key key, float seconds = 0);
   /// Whether a label on a running screen canvas contains `text`.
   static bool Reads(std::string_view text);
 

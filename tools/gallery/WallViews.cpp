@@ -48,7 +48,9 @@ const ViewGroup WallViews("camera", [](const Album& album) {
   stage.Shoot("camera-at-wall");
 
   const ShopManager& terrace = ShopNamed("Terrace");
+  // The bars come only to the waist, so the player looks down at them once there.
   WalkInto(bot, terrace.GetNode(), terrace.DoorRoot->LocalPosition() + WorldForward, {0.5f, 0, -1});
+  Require(bot.LookAt(terrace.GetNode().ToWorld({0.2f, 0.8f, -0.2f})), "look down at the fence");
   stage.Shoot("camera-at-fence");
 
   // The drapes in the clothing shop's doorway hang where the player walks.

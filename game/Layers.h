@@ -23,9 +23,12 @@ inline constexpr int KeepClear = 9;
 inline constexpr int PlayerBarrier = 10;
 /// Colliders that only measure an area.
 inline constexpr int Marker = 11;
+/// What is drawn of a facility or a fitting beyond its solid part, such as leaves, a canopy or a drape: it keeps the
+/// player's view out, and changes nothing for anybody else.
+inline constexpr int Overhang = 12;
 
 inline constexpr LayerMask Ground = MaskOf(Floor, Wall, Facility, Cart);
-inline constexpr LayerMask StopsPlayer = Ground | MaskOf(PlayerBarrier);
+inline constexpr LayerMask StopsPlayer = Ground | MaskOf(PlayerBarrier, Overhang);
 inline constexpr LayerMask StopsBoxes = StopsPlayer | MaskOf(Box);
 inline constexpr LayerMask Lookable = Ground | MaskOf(Box, Litter, Trigger);
 /// These two pass through facilities: to the slots inside a shelf, and to the floor under what is in the way.

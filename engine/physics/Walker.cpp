@@ -78,6 +78,13 @@ void AdvancedWalkerController::Update() {
   if (feet != Position()) GetNode().SetPosition(feet);
 }
 
+float AdvancedWalkerController::ClearanceAt(float height) const {
+  // Colliders are kept a radius from the capsule's middle line, which runs from a radius above the step to a
+  // radius below the top; a point off that line has only what is left.
+  const float offLine = std::max({StepHeight + Radius - height, height - (Height - Radius), 0.0f});
+  return std::max(Radius - offLine, 0.0f);
+}
+
 Vec3 AdvancedWalkerController::WantedVelocity() const {
   if (!Input) return Vec3(0);
   const Vec3 stick{Input->GetHorizontalMovementInput(), 0, Input->GetVerticalMovementInput()};

@@ -53,6 +53,9 @@ class AdvancedWalkerController : public Component {
   float JumpSpeed = 4;
 
   bool IsGrounded() const { return _grounded; }
+  /// How close anything solid can come to a point of the body this high above its feet, seen from any side. A camera
+  /// that keeps its near plane within this never cuts into what the body stops at.
+  float ClearanceAt(float height) const;
 
  private:
   void OnStart() override;

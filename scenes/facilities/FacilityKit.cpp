@@ -11,6 +11,9 @@ namespace {
 const Vec3 StandingRoom{0.5f, 0, 0.5f};
 /// The path graph keeps characters this far from an obstacle, so a patch reaches that much further.
 constexpr float PatchMargin = 0.5f;
+/// A model that reaches no further than this past its solid, as a rim or a knob does, needs nothing more to keep the
+/// player's view out of it.
+constexpr float Overreach = 0.02f;
 
 Bounds Standing(Vec3 size, Vec3 at = Vec3(0)) {
   return Bounds::Around(at + WorldUp * size.y / 2.0f, size);
@@ -46,6 +49,15 @@ FacilityKit::FacilityKit(const Json& record, const CatalogueLibrary& catalogue, 
 InteractItem& FacilityKit::MakeSolid(int layer) {
   Root.Layer = layer;
   Root.Add<BoxCollider>(Solid, Standing(Solid).Center());
+  // Leaves, canopies and signs beyond the solid part would let the player walk, or jump, into what is drawn.
+  const Bounds drawn = Body.GetModel().Box;
+  const Bounds solid = Standing(Solid);
+  if (glm::any(glm::lessThan(drawn.Min, solid.Min - Overreach)) ||
+      glm::any(glm::greaterThan(drawn.Max, solid.Max + Overreach))) {
+    Node& overhang = Root.AddChild("Overhang");
+    overhang.Layer = Layers::Overhang;
+    overhang.Add<BoxCollider>(drawn.Size(), drawn.Center());
+  }
   return MakeInteractive(Root);
 }
 

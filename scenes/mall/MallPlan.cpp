@@ -86,7 +86,7 @@ TilePattern TilePattern::Read(const Json& json) {
 
 RoomPlan RoomPlan::Read(const Json& json) {
   json.AllowOnly({"at", "yaw", "width", "depth", "pier", "floor", "front", "wall", "dado", "ceiling", "letters",
-                  "lettersAt", "letterSize", "fitout"});
+                  "lettersAt", "letterSize", "fitout", "overhangs"});
   RoomPlan room{.Place = json.As<Spot>(),
                 .Width = json["width"].Between(SmallestRoom, LargestRoom),
                 .Depth = json["depth"].Between(SmallestRoom, LargestRoom),
@@ -101,6 +101,15 @@ RoomPlan RoomPlan::Read(const Json& json) {
                 .LetterSize = json["letterSize"].Or(UsualLetterSize),
                 .Fitout = &Models::Read(json["fitout"])};
   if (room.Pier <= 0 || room.Opening() < 1) json["pier"].Fail("must leave an opening of at least a metre");
+  if (const Json overhangs = json["overhangs"]) {
+    for (const Json& box : overhangs.Items()) {
+      const auto corners = box.As<std::vector<Vec3>>();
+      if (corners.size() != 2 || glm::any(glm::greaterThanEqual(corners[0], corners[1]))) {
+        box.Fail("expected the least corner and then the greatest");
+      }
+      room.Overhangs.push_back({corners[0], corners[1]});
+    }
+  }
   if (room.LetterSize <= 0) json["letterSize"].Fail("must be above 0");
   return room;
 }

@@ -57,6 +57,9 @@ struct RoomPlan {
   float LetterSize = 0;
   /// The sign, the lamps and all else that decorates it.
   const Model* Fitout = nullptr;
+  /// The room round what the fitout hangs where the player walks, such as a drape in the opening; each also stands
+  /// mirrored across the middle, as the front does.
+  std::vector<Bounds> Overhangs;
 
   static RoomPlan Read(const Json& json);
   float Opening() const { return Width - 2 * Pier; }

@@ -130,6 +130,10 @@ void AddWalls(Node& node, const RoomPlan& room) {
   wall({{-half, -FrontThickness}, {-open, 0}});
   wall({{open, -FrontThickness}, {half, 0}});
   AddSolid(node, Layers::PlayerBarrier, {{-half, CeilingHeight, -room.Depth}, {half, BarrierHeight, 0}});
+  for (const Bounds& box : room.Overhangs) {
+    AddSolid(node, Layers::Overhang, box);
+    AddSolid(node, Layers::Overhang, {{-box.Max.x, box.Min.y, box.Min.z}, {-box.Min.x, box.Max.y, box.Max.z}});
+  }
 }
 
 }  // namespace

@@ -9,7 +9,7 @@ namespace kelvaro {
 Player& BuildPlayer(Node& scene, const PlayerTuning& tuning, Vec3 position, Vec2 viewAngles) {
   Node& body = scene.AddChild("Player", position);
   Node& view = body.AddChild("View", WorldUp * tuning.EyeHeight);
-  view.Add<Camera>();
+  auto& eye = view.Add<Camera>();
 
   auto& look = view.Add<CameraMouseInput>();
   auto& move = body.Add<CharacterKeyboardInput>();
@@ -25,6 +25,9 @@ Player& BuildPlayer(Node& scene, const PlayerTuning& tuning, Vec3 position, Vec2
   walker.View = view;
   walker.CollidesWith = Layers::StopsPlayer;
   walker.MovementSpeed = tuning.WalkSpeed;
+  // The body keeps walls this far from the eye, less the overlap that it leaves alone.
+  constexpr float Leeway = 0.01f;
+  eye.Clearance = walker.ClearanceAt(tuning.EyeHeight) - Leeway;
 
   auto& hands = view.Add<InteractPlayer>();
   hands.Distance = tuning.Reach;

@@ -1,5 +1,7 @@
 #include "engine/graphics/drawing/View.h"
 
+#include <algorithm>
+
 #include <glm/gtc/matrix_transform.hpp>
 
 #include <algorithm>
@@ -16,7 +18,9 @@ constexpr float SmallestSubject = 0.01f;
 }  // namespace
 
 View View::Through(const Camera& camera, Vec2i size) {
-  return {camera.Position(), camera.GetNode().Rotation(), camera.FieldOfView, camera.Near, camera.Far, size};
+  const float aspect = static_cast<float>(size.x) / static_cast<float>(std::max(size.y, 1));
+  return {
+      camera.Position(), camera.GetNode().Rotation(), camera.FieldOfView, camera.NearPlane(aspect), camera.Far, size};
 }
 
 View View::Framing(const std::vector<Vec3>& points, Vec2 angles, Vec2i size) {

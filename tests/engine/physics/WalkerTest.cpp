@@ -1,5 +1,6 @@
 #include "engine/physics/Walker.h"
 
+#include "engine/graphics/Camera.h"
 #include "tests/engine/physics/PhysicsTest.h"
 
 namespace kelvaro {
@@ -84,6 +85,21 @@ TEST_F(Walker, JumpsKneeHighAndLands) {
   EXPECT_NEAR(Body.Position().y, 0.5f, 0.06f);
   Play(0.4f);
   EXPECT_NEAR(Body.Position().y, 0, 0.001f);
+}
+
+TEST_F(Walker, AnEyeInTheBodyDrawsItsNearPlaneInToStayWithinTheRoomThatTheBodyKeeps) {
+  auto& eye = View.GetNode().Add<Camera>();
+  const auto& body = *Body.Get<AdvancedWalkerController>();
+  for (const float height : {View.GetNode().LocalPosition().y, body.Height / 2}) {
+    eye.Clearance = body.ClearanceAt(height);
+    EXPECT_GT(eye.Clearance, 0.1f) << height;
+    for (const float aspect : {0.5f, 16.0f / 9, 2.4f, 4.0f}) {
+      const float near = eye.NearPlane(aspect);
+      const float up = near * std::tan(glm::radians(eye.FieldOfView) / 2);
+      EXPECT_LE(glm::length(Vec3(up * aspect, up, near)), eye.Clearance) << height << " high, " << aspect << ":1";
+      EXPECT_GT(near, eye.Near / 3) << "a near plane drawn so close would waste the depth buffer";
+    }
+  }
 }
 
 TEST_F(Walker, StepsOutOfANewSolidOnTheSideAwayFromTheWall) {

@@ -50,6 +50,9 @@ class PlayerBot {
   /// Round walls and fixtures, until it is `within` that distance of `point`.
   bool WalkTo(Vec3 point, float within = 0.1f);
   bool LookAt(Vec3 point);
+  /// Holds the stick over for that long, whatever is in the way: (0, 1) is straight ahead at full pace. `watch` sees
+  /// every frame.
+  bool Push(Vec2 push, float seconds, const std::function<void()>& watch = {});
   /// Walks, if need be, to where a ray of `reach` through `layers` meets the collider on `thing`, and aims at it.
   bool AimAt(Handle<Node> thing, LayerMask layers, float reach);
   /// With empty hands: gets the buttons of the `InteractItem` on or below `thing` to show.

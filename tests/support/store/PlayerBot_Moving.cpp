@@ -116,6 +116,23 @@ bool PlayerBot::WalkTo(Vec3 point, float within) {
   return there;
 }
 
+bool PlayerBot::Push(Vec2 push, float seconds, const std::function<void()>& watch) {
+  const Handle<FloatingJoystick> stick = UIManager::Instance->_FloatingJoystick;
+  const std::optional<Vec2> thumb = FreeSpotOn(*stick);
+  if (!thumb) return false;
+  Input::TouchDown(WalkingFinger, *thumb);
+  const double until = Time::RealNow() + seconds;
+  while (stick && stick->IsRunning() && Time::RealNow() < until) {
+    Input::TouchMove(WalkingFinger, *thumb + Vec2(push.x, -push.y) * stick->Radius * Canvas::PixelsPerUnit());
+    PlayFrame();
+    if (watch) watch();
+  }
+  const bool held = stick && stick->IsRunning();
+  Input::TouchUp(WalkingFinger, *thumb);
+  Wait(StoppingSeconds);
+  return held;
+}
+
 bool PlayerBot::LookAt(Vec3 point) {
   const Handle<TouchPad> pad = UIManager::Instance->_TouchPad;
   for (int swipes = 0; pad && swipes < MostLookSwipes; ++swipes) {

@@ -50,10 +50,9 @@ Vec3 Limited(Vec3 vector, float maxLength) {
 
 void CrowdMember::Step(const NavMesh& mesh, const Surroundings& around, Avoidance& avoidance) {
   const bool rethink = ++_steps % StepsPerThought == 0;
-  if (rethink) {
-    _neighbours = _body.Ghost ? Neighbours() : around.Agents.Around(_body);
-    _obstacles = around.Obstacles.Around(_body);
-  }
+  if (rethink) _neighbours = _body.Ghost ? Neighbours() : around.Agents.Around(_body);
+  // Obstacles are few, and one may be put down anywhere at any moment.
+  _obstacles = around.Obstacles.Around(_body);
 
   _body.Walking = _state == State::Walking;
   if (_body.Walking) {

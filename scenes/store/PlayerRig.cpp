@@ -1,6 +1,7 @@
 #include "scenes/store/PlayerRig.h"
 
 #include "engine/graphics/Camera.h"
+#include "engine/navigation/PathObstacle.h"
 #include "game/Layers.h"
 #include "scenes/hands/HeldThings.h"
 
@@ -25,6 +26,8 @@ Player& BuildPlayer(Node& scene, const PlayerTuning& tuning, Vec3 position, Vec2
   walker.View = view;
   walker.CollidesWith = Layers::StopsPlayer;
   walker.MovementSpeed = tuning.WalkSpeed;
+  // Customers and staff go round the player rather than through the camera.
+  body.Add<PathObstacle>().Radius = walker.Radius;
 
   auto& hands = view.Add<InteractPlayer>();
   hands.Distance = tuning.Reach;

@@ -26,8 +26,8 @@ Player& BuildPlayer(Node& scene, const PlayerTuning& tuning, Vec3 position, Vec2
   walker.View = view;
   walker.CollidesWith = Layers::StopsPlayer;
   walker.MovementSpeed = tuning.WalkSpeed;
-  // Customers and staff go round the player rather than through the camera.
-  body.Add<PathObstacle>().Radius = walker.Radius;
+  // Customers and staff go round the player, a little way off, rather than through the camera.
+  body.Add<PathObstacle>().Radius = walker.Radius + tuning.PersonalSpace;
 
   auto& hands = view.Add<InteractPlayer>();
   hands.Distance = tuning.Reach;

@@ -35,7 +35,8 @@ void Crowd::Step() {
     _grid.Add(member->GetBody());
   }
   PlanPaths();
-  for (CrowdMember* member : _members) member->Step(*_mesh, {_grid, _obstacleGrid}, _avoidance);
+  for (CrowdMember* member : _members) member->Step(*_mesh, {_grid, _obstacleGrid, _newObstacles}, _avoidance);
+  _newObstacles = false;
 }
 
 bool Crowd::FollowGraph() {

@@ -21,7 +21,10 @@ class Crowd : public System {
   std::unique_ptr<CrowdMember> NewMember() { return std::make_unique<CrowdMember>(_membersMade++); }
   void Join(CrowdMember& member) { _members.push_back(&member); }
   void Leave(CrowdMember& member);
-  void Add(PathObstacle& obstacle) { _obstacles.push_back(&obstacle); }
+  void Add(PathObstacle& obstacle) {
+    _obstacles.push_back(&obstacle);
+    _newObstacles = true;
+  }
   void Remove(PathObstacle& obstacle);
 
   void Step() override;
@@ -39,6 +42,7 @@ class Crowd : public System {
   BodyGrid _grid;
   std::vector<PathObstacle*> _obstacles;
   BodyGrid _obstacleGrid;
+  bool _newObstacles = false;
   Avoidance _avoidance;
 };
 

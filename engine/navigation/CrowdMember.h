@@ -17,6 +17,8 @@ struct Pose {
 struct Surroundings {
   const BodyGrid& Agents;
   const BodyGrid& Obstacles;
+  /// Some have come since the last step.
+  bool NewObstacles = false;
 };
 
 class CrowdMember {

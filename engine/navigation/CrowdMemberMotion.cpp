@@ -51,8 +51,8 @@ Vec3 Limited(Vec3 vector, float maxLength) {
 void CrowdMember::Step(const NavMesh& mesh, const Surroundings& around, Avoidance& avoidance) {
   const bool rethink = ++_steps % StepsPerThought == 0;
   if (rethink) _neighbours = _body.Ghost ? Neighbours() : around.Agents.Around(_body);
-  // Obstacles are few, and one may be put down anywhere at any moment.
-  _obstacles = around.Obstacles.Around(_body);
+  // One that is put down may land on anybody.
+  if (rethink || around.NewObstacles) _obstacles = around.Obstacles.Around(_body);
 
   _body.Walking = _state == State::Walking;
   if (_body.Walking) {

@@ -29,6 +29,8 @@ inline constexpr int Overhang = 12;
 
 inline constexpr LayerMask Ground = MaskOf(Floor, Wall, Facility, Cart);
 inline constexpr LayerMask StopsPlayer = Ground | MaskOf(PlayerBarrier, Overhang);
+/// What the path graph leaves out: boxes at rest too, so that customers and staff plan their way round them.
+inline constexpr LayerMask WalkedRound = Ground | MaskOf(Box);
 inline constexpr LayerMask StopsBoxes = StopsPlayer | MaskOf(Box);
 inline constexpr LayerMask Lookable = Ground | MaskOf(Box, Litter, Trigger);
 /// These two pass through facilities: to the slots inside a shelf, and to the floor under what is in the way.

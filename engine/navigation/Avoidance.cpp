@@ -25,14 +25,18 @@ Avoidance::Avoidance() {
   _query.init(Neighbours::Capacity, 1);
 }
 
-Vec3 Avoidance::Swerve(const Body& body, const Neighbours& neighbours, float distance) {
+Vec3 Avoidance::Swerve(const Body& body, const Neighbours& neighbours, const Neighbours& obstacles, float distance) {
   if (IsZero(body.Wish)) return Vec3(0);
   _query.reset();
-  for (const Body* other : neighbours.All()) {
-    const Vec3 toOther = Flat(other->Position - body.Position);
-    const bool ahead = glm::dot(toOther, body.Wish) > 0;
-    if (!ahead || glm::length(toOther) > distance + body.Radius + other->Radius) continue;
-    _query.addCircle(Raw(other->Position), other->Radius, Raw(other->Velocity), Raw(other->Wish));
+  for (const Neighbours* group : {&neighbours, &obstacles}) {
+    for (const Body* other : group->All()) {
+      // One that passes through a jam goes at what it can shove, or it would never touch it.
+      if (body.Ghost && other->Pushable) continue;
+      const Vec3 toOther = Flat(other->Position - body.Position);
+      const bool ahead = glm::dot(toOther, body.Wish) > 0;
+      if (!ahead || glm::length(toOther) > distance + body.Radius + other->Radius) continue;
+      _query.addCircle(Raw(other->Position), other->Radius, Raw(other->Velocity), Raw(other->Wish));
+    }
   }
   if (_query.getObstacleCircleCount() == 0) return Vec3(0);
 
@@ -53,6 +57,21 @@ Vec3 Avoidance::Separation(const Body& body, const Neighbours& neighbours, Vec3 
     move += (IsZero(away) ? tieBreak : glm::normalize(away)) * (overlap * share * Firmness);
   }
   return move;
+}
+
+Vec3 Avoidance::Clearance(const Body& body, const Neighbours& obstacles, Vec3 tieBreak, bool shoves) {
+  // One after another, so that a pile of boxes pushes no harder than one box.
+  Vec3 position = body.Position;
+  for (const Body* obstacle : obstacles.All()) {
+    const Vec3 away = Flat(position - obstacle->Position);
+    const float overlap = body.Radius + obstacle->Radius - glm::length(away);
+    if (overlap <= 0 || std::abs(body.Position.y - obstacle->Position.y) > TouchingHeight) continue;
+    const Vec3 out = IsZero(away) ? tieBreak : glm::normalize(away);
+    const bool shoved = shoves && obstacle->Pushable;
+    if (shoved) obstacle->Shoved -= out * (overlap / 2);
+    position += out * (shoved ? overlap / 2 : overlap);
+  }
+  return position - body.Position;
 }
 
 }  // namespace kelvaro::navigation

@@ -11,11 +11,15 @@ class Avoidance {
  public:
   Avoidance();
 
-  /// What to add to the body's wish so as to miss the neighbours that it could meet within `distance`.
-  Vec3 Swerve(const Body& body, const Neighbours& neighbours, float distance);
+  /// What to add to the body's wish so as to miss the neighbours and obstacles that it could meet within `distance`.
+  Vec3 Swerve(const Body& body, const Neighbours& neighbours, const Neighbours& obstacles, float distance);
 
   /// The move that takes the body out of its neighbours. Those who stand do not yield to those who walk.
   static Vec3 Separation(const Body& body, const Neighbours& neighbours, Vec3 tieBreak);
+
+  /// The move that takes the body wholly out of the obstacles. One that `shoves` pushes the pushable ones back by
+  /// half of it.
+  static Vec3 Clearance(const Body& body, const Neighbours& obstacles, Vec3 tieBreak, bool shoves);
 
  private:
   dtObstacleAvoidanceQuery _query;

@@ -18,6 +18,10 @@ struct Body {
   bool Walking = false;
   /// Neither minds others nor is minded: off the graph, or passing through a jam.
   bool Ghost = true;
+  /// An obstacle that those held up at it shove aside.
+  bool Pushable = false;
+  /// How far it has been shoved and has yet to move.
+  mutable Vec3 Shoved{0};
 };
 
 /// The nearest few bodies, nearest first.

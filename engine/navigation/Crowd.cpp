@@ -1,6 +1,7 @@
 #include "engine/navigation/Crowd.h"
 
 #include "engine/navigation/PathGraph.h"
+#include "engine/navigation/PathObstacle.h"
 
 namespace kelvaro::navigation {
 namespace {
@@ -16,15 +17,26 @@ void Crowd::Leave(CrowdMember& member) {
   member.LeaveGraph();
 }
 
+void Crowd::Remove(PathObstacle& obstacle) {
+  std::erase(_obstacles, &obstacle);
+  for (CrowdMember* member : _members) member->Forget(obstacle.GetBody());
+}
+
 void Crowd::Step() {
   if (!FollowGraph()) return;
+  _obstacleGrid.Clear();
+  for (PathObstacle* obstacle : _obstacles) {
+    obstacle->Refresh();
+    _obstacleGrid.Add(obstacle->GetBody());
+  }
   _grid.Clear();
   for (CrowdMember* member : _members) {
     if (!member->OnGraph()) member->EnterGraph(*_mesh);
     _grid.Add(member->GetBody());
   }
   PlanPaths();
-  for (CrowdMember* member : _members) member->Step(*_mesh, _grid, _avoidance);
+  for (CrowdMember* member : _members) member->Step(*_mesh, {_grid, _obstacleGrid, _newObstacles}, _avoidance);
+  _newObstacles = false;
 }
 
 bool Crowd::FollowGraph() {

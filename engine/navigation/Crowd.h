@@ -10,6 +10,10 @@
 #include "engine/core/World.h"
 #include "engine/navigation/CrowdMember.h"
 
+namespace kelvaro {
+class PathObstacle;
+}
+
 namespace kelvaro::navigation {
 
 class Crowd : public System {
@@ -17,6 +21,11 @@ class Crowd : public System {
   std::unique_ptr<CrowdMember> NewMember() { return std::make_unique<CrowdMember>(_membersMade++); }
   void Join(CrowdMember& member) { _members.push_back(&member); }
   void Leave(CrowdMember& member);
+  void Add(PathObstacle& obstacle) {
+    _obstacles.push_back(&obstacle);
+    _newObstacles = true;
+  }
+  void Remove(PathObstacle& obstacle);
 
   void Step() override;
 
@@ -31,6 +40,9 @@ class Crowd : public System {
   std::shared_ptr<const NavMesh> _mesh;
   int _revision = 0;
   BodyGrid _grid;
+  std::vector<PathObstacle*> _obstacles;
+  BodyGrid _obstacleGrid;
+  bool _newObstacles = false;
   Avoidance _avoidance;
 };
 

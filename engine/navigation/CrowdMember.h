@@ -13,6 +13,14 @@ struct Pose {
   float Yaw = 0;
 };
 
+/// Who is about, as the crowd sees it at the start of a step.
+struct Surroundings {
+  const BodyGrid& Agents;
+  const BodyGrid& Obstacles;
+  /// Some have come since the last step.
+  bool NewObstacles = false;
+};
+
 class CrowdMember {
  public:
   enum class State { Idle, Planning, Walking, HeldUp, Arrived };
@@ -40,8 +48,11 @@ class CrowdMember {
   bool WaitsForPlan() const { return _state == State::Planning; }
   bool WantsBetterPlan() const { return _state == State::Walking && _route.IsStale(); }
   void Plan(const NavMesh& mesh);
-  void Forget(const Body& other) { _neighbours.Forget(other); }
-  void Step(const NavMesh& mesh, const BodyGrid& grid, Avoidance& avoidance);
+  void Forget(const Body& other) {
+    _neighbours.Forget(other);
+    _obstacles.Forget(other);
+  }
+  void Step(const NavMesh& mesh, const Surroundings& around, Avoidance& avoidance);
 
  private:
   void Steer(const NavMesh& mesh, Avoidance& avoidance, bool rethink);
@@ -50,11 +61,14 @@ class CrowdMember {
   void Stop(State state);
   void Stand(const NavMesh& mesh);
   Vec3 Separation(float maxSpeed) const;
+  /// Takes it out of any obstacle that it has come into, and gives the move.
+  Vec3 KeepClear(const NavMesh& mesh);
   void Move(const NavMesh& mesh, Vec3 move);
   void UpdatePose();
 
   Body _body;
   Neighbours _neighbours;
+  Neighbours _obstacles;
   Route _route;
   State _state = State::Idle;
   bool _onGraph = false;

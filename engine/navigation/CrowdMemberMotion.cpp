@@ -48,9 +48,11 @@ Vec3 Limited(Vec3 vector, float maxLength) {
 
 }  // namespace
 
-void CrowdMember::Step(const NavMesh& mesh, const BodyGrid& grid, Avoidance& avoidance) {
+void CrowdMember::Step(const NavMesh& mesh, const Surroundings& around, Avoidance& avoidance) {
   const bool rethink = ++_steps % StepsPerThought == 0;
-  if (rethink) _neighbours = _body.Ghost ? Neighbours() : grid.Around(_body);
+  if (rethink) _neighbours = _body.Ghost ? Neighbours() : around.Agents.Around(_body);
+  // One that is put down may land on anybody.
+  if (rethink || around.NewObstacles) _obstacles = around.Obstacles.Around(_body);
 
   _body.Walking = _state == State::Walking;
   if (_body.Walking) {
@@ -70,7 +72,7 @@ void CrowdMember::Steer(const NavMesh& mesh, Avoidance& avoidance, bool rethink)
   const Vec3 toCorner = _route.ToCorner();
   const float speed = std::min(_maxSpeed, _route.Remaining() / BrakingSeconds + CreepSpeed);
   _body.Wish = IsZero(toCorner) ? Vec3(0) : glm::normalize(toCorner) * speed;
-  if (rethink) _swerve = avoidance.Swerve(_body, _neighbours, _route.Remaining());
+  if (rethink) _swerve = avoidance.Swerve(_body, _neighbours, _obstacles, _route.Remaining());
 
   const Vec3 wanted = Limited(_body.Wish + _swerve, speed);
   _body.Velocity += Limited(wanted - _body.Velocity, _maxSpeed * Delta / SecondsToFullSpeed);
@@ -81,6 +83,7 @@ void CrowdMember::Walk(const NavMesh& mesh) {
   if (_route.Remaining() <= _stopDistance) return Stop(IsZero(_slide) ? State::Arrived : State::Walking);
   const Vec3 before = _body.Position;
   Move(mesh, Limited(_body.Velocity + Separation(_maxSpeed), _maxSpeed) * Delta);
+  KeepClear(mesh);
   WatchProgress(_body.Position - before);
 }
 
@@ -95,7 +98,8 @@ void CrowdMember::WatchProgress(Vec3 moved) {
   if (_cameClose) {
     _passing = 0;
     const float patience = PatienceAtStop + PatiencePerMetre * std::min(shortOfStop, CrowdedReach);
-    if (_delay > (_neighbours.All().empty() ? PatienceAlone : patience)) Stop(State::HeldUp);
+    const bool alone = _neighbours.All().empty() && _obstacles.All().empty();
+    if (_delay > (alone ? PatienceAlone : patience)) Stop(State::HeldUp);
   } else if (_delay > PatienceOnTheWay) {
     // If even a ghost gets nowhere, the fault is the route's.
     if (_body.Ghost) _route.MarkStale();
@@ -122,11 +126,22 @@ void CrowdMember::Stand(const NavMesh& mesh) {
   const Vec3 strayed = Flat(_body.Position - _post);
   const Vec3 move = Limited(strayed + Separation(ShuffleSpeed) * Delta, Leash) - strayed;
   if (!IsZero(move)) Move(mesh, move);
+  // No leash holds it inside something that has come to stand on it.
+  _post += KeepClear(mesh);
 }
 
 Vec3 CrowdMember::Separation(float maxSpeed) const {
   if (_body.Ghost) return Vec3(0);
   return Limited(Avoidance::Separation(_body, _neighbours, _tieBreak) / Delta, maxSpeed);
+}
+
+Vec3 CrowdMember::KeepClear(const NavMesh& mesh) {
+  const bool shoves = _body.Walking && _body.Ghost && _onGraph;
+  const Vec3 move = Avoidance::Clearance(_body, _obstacles, _tieBreak, shoves);
+  if (IsZero(move)) return move;
+  const Vec3 before = _body.Position;
+  Move(mesh, move);
+  return Flat(_body.Position - before);
 }
 
 void CrowdMember::Move(const NavMesh& mesh, Vec3 move) {

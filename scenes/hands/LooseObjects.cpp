@@ -33,8 +33,13 @@ void BuildPackageBox(Node& node) {
   InteractItem& item = MakePickable(node, Layers::Box, PackageBoxSize, HandsContent::Get().Pictures.OpenBox);
   node.Add<RigidBody>().CollidesWith = Layers::StopsBoxes;
 
+  auto& obstacle = node.Add<PathObstacle>();
+  obstacle.Radius = glm::length(Vec2(PackageBoxSize.x, PackageBoxSize.z)) / 2;
+  obstacle.Pushable = true;
+
   auto& box = node.Add<PackageBox>();
   box.ResourceName = "PackageBox";
+  box._PathObstacle = obstacle;
   box.AutoInitialize = true;
   box.PackageBoxNullPlace = {"Tools/PackageBoxNull"};
   box.UICanvasRoot = node.AddChild("Icons");

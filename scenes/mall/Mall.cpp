@@ -18,7 +18,7 @@ ShopManager& AddShop(Node& parent, const ShopTerms& terms, const UnitPlan* unit)
 void AddPathGraph(Node& mall) {
   constexpr float Headroom = 2;
   auto& graph = mall.Add<PathGraph>();
-  graph.Layers = Layers::Ground;
+  graph.Layers = Layers::WalkedRound;
   graph.Walkable = MaskOf(Layers::Floor);
   for (const Handle<BoxCollider>& collider : mall.FindAll<BoxCollider>()) {
     if (collider->GetNode().Layer != Layers::Floor) continue;

@@ -1,6 +1,7 @@
 #include "scenes/store/PlayerRig.h"
 
 #include "engine/graphics/Camera.h"
+#include "engine/navigation/PathObstacle.h"
 #include "game/Layers.h"
 #include "scenes/hands/HeldThings.h"
 
@@ -28,6 +29,8 @@ Player& BuildPlayer(Node& scene, const PlayerTuning& tuning, Vec3 position, Vec2
   // The body keeps walls this far from the eye, less the overlap that it leaves alone.
   constexpr float Leeway = 0.01f;
   eye.Clearance = walker.ClearanceAt(tuning.EyeHeight) - Leeway;
+  // Customers and staff go round the player, a little way off, rather than through the camera.
+  body.Add<PathObstacle>().Radius = walker.Radius + tuning.PersonalSpace;
 
   auto& hands = view.Add<InteractPlayer>();
   hands.Distance = tuning.Reach;

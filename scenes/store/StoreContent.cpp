@@ -28,7 +28,8 @@ NewGameState NewGameState::Read(const Json& json) {
 
 PlayerTuning PlayerTuning::Read(const Json& json) {
   return {json["EyeHeight"].Between(0.5f, 2.0f), json["WalkSpeed"].Between(0.5f, 20.0f),
-          json["Reach"].Between(0.5f, 20.0f), json["MouseSensitivity"].Between(0.0f, 1.0f)};
+          json["Reach"].Between(0.5f, 20.0f), json["MouseSensitivity"].Between(0.0f, 1.0f),
+          json["PersonalSpace"].Between(0.0f, 1.0f)};
 }
 
 StoreContent StoreContent::Load() {

@@ -30,6 +30,8 @@ struct PlayerTuning {
   float WalkSpeed = 0;
   float Reach = 0;
   float MouseSensitivity = 0;
+  /// How far beyond the player's body customers and staff keep.
+  float PersonalSpace = 0;
 
   static PlayerTuning Read(const Json& json);
 };

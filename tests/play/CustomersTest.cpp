@@ -1,8 +1,12 @@
 #include <map>
 #include <set>
 
+#include "engine/navigation/PathAgent.h"
+#include "engine/physics/Physics.h"
+#include "game/Layers.h"
 #include "game/Scripts/Events/OnClientInfoEvent_Frame.h"
 #include "game/Scripts/SaveObjectClass/PackageBox.h"
+#include "game/Scripts/SaveObjectClass/Player.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/store/CustomerFixture.h"
 #include "tests/support/store/PlayerBot.h"
@@ -27,6 +31,53 @@ class Ledger : public Object {
 
   int _gold = GameManager::Instance->Gold;
   int _stock = StockValue();
+};
+
+/// Notes every step in which the centre of somebody walking is inside a box on the floor, a facility or the player.
+class Trespasses {
+ public:
+  void Look() {
+    if (_stepsToSurvey-- == 0) Survey();
+    const std::vector<Handle<PackageBox>> boxes = PlacedUnder<PackageBox>(*GameManager::Instance->SaveObjectRoot);
+    const Vec3 player = Player::Instance->Position();
+    for (const Handle<PathAgent>& agent : _agents) {
+      if (!agent || !agent->IsRunning() || IsZero(agent->DesiredVelocity())) continue;
+      const Vec3 centre = agent->Position();
+      for (const Handle<PackageBox>& box : boxes) {
+        if (IsInside(centre, box->Position(), BoxHalfSize)) Note(*agent, "a box");
+      }
+      if (IsInside(centre, player, PlayerRadius)) Note(*agent, "the player");
+      const TurnedBox knee{centre + WorldUp * KneeHeight, Vec3(0.01f)};
+      if (!Physics::OverlapBox(knee, MaskOf(Layers::Facility, Layers::Cart)).empty()) Note(*agent, "a facility");
+    }
+  }
+
+  int Count = 0;
+  std::string First;
+
+ private:
+  static constexpr float BoxHalfSize = 0.25f;
+  static constexpr float PlayerRadius = 0.3f;
+  static constexpr float KneeHeight = 0.3f;
+  static constexpr int StepsPerSurvey = 50;
+
+  static bool IsInside(Vec3 centre, Vec3 thing, float reach) {
+    return glm::length(Flat(centre - thing)) < reach && std::abs(centre.y - thing.y) < 1;
+  }
+
+  void Survey() {
+    _agents = Scenes::Root().FindAll<PathAgent>();
+    _stepsToSurvey = StepsPerSurvey;
+  }
+
+  void Note(const PathAgent& agent, std::string_view what) {
+    if (Count++ > 0) return;
+    const Vec3 at = agent.Position();
+    First = fmt::format("{} walked into {} at {:.2f}, {:.2f}, {:.2f}", agent.GetNode().Name, what, at.x, at.y, at.z);
+  }
+
+  std::vector<Handle<PathAgent>> _agents;
+  int _stepsToSurvey = 0;
 };
 
 class BusyStore : public CustomerFixture {
@@ -61,6 +112,33 @@ class BusyStore : public CustomerFixture {
     facility->SaveObjectClass::Dismantle();
     if (!facility) Instantiate<SaveObjectClass>(source, root, spot, rotation)->Initialize();
     Game().SaveObjectRoot->DestroyChildren();
+  }
+
+  /// Where customers walk, some way apart from each other.
+  static std::vector<Vec3> Lanes(std::size_t count, float apart) {
+    std::vector<Vec3> seen;
+    for (int look = 0; look < 40; ++look) {
+      Play(0.25f);
+      for (const auto& customer : Traffic().ClientCharacters) {
+        const PathAgent& agent = *customer->_AnimalAnimator->Agent;
+        if (agent.IsRunning() && glm::length(agent.DesiredVelocity()) > 0.5f) seen.push_back(agent.Position());
+      }
+    }
+    // Not on anybody's head: the test is of walking into a box, not of having one dropped on you.
+    std::vector<Vec3> lanes;
+    for (const auto& customer : Traffic().ClientCharacters) lanes.push_back(customer->Position());
+    const std::size_t taken = lanes.size();
+    for (const Vec3 spot : seen) {
+      const auto near = [&](Vec3 other) { return glm::length(Flat(other - spot)) < apart; };
+      if (lanes.size() < taken + count && std::ranges::none_of(lanes, near)) lanes.push_back(spot);
+    }
+    return {lanes.begin() + static_cast<std::ptrdiff_t>(taken), lanes.end()};
+  }
+
+  /// Walks the player by touch into the opening of the supermarket's front, and stands it there.
+  static void StandInADoorway(PlayerBot& bot) {
+    const Vec3 doorway = Shop(1).GetNode().Position();
+    ASSERT_TRUE(bot.WalkTo(doorway, 0.3f));
   }
 
   std::map<std::string, Stay> Stays;
@@ -122,8 +200,28 @@ TEST_F(LongBusyStore, EveryVisitIsMadeAndTheGoldIsTheSalesPlusTheFees) {
   EXPECT_EQ(Game().Income - income, Game().Gold - gold);
 }
 
+TEST_F(BusyStore, CustomersGoRoundBoxesOnTheirLanesAndThePlayerInADoorway) {
+  OpenStore(Json::ReadFile(FullStore::SaveFile()).Dump());
+  const std::vector<Vec3> lanes = Lanes(30, 1.5f);
+  ASSERT_EQ(lanes.size(), 30U);
+  for (const Vec3 spot : lanes) PackageBox::Create("食用油", 1, spot, Yaw(spot.x * 100));
+
+  Trespasses trespasses;
+  PlayerBot bot;
+  bot.PlayFrame = [&] {
+    Frames(1);
+    trespasses.Look();
+  };
+  StandInADoorway(bot);
+  bot.Wait(40);
+  EXPECT_EQ(trespasses.Count, 0) << trespasses.First;
+  EXPECT_LT(glm::length(Flat(PlayerBot::Feet() - Shop(1).GetNode().Position())), 0.5f);
+}
+
 TEST_F(LongBusyStore, NobodyIsStuckInADayOfFacilitiesComingAndGoing) {
   OpenStore(Json::ReadFile(FullStore::SaveFile()).Dump());
+  PlayerBot bot;
+  StandInADoorway(bot);
   Game().Hour = 0;
   while (Game().Hour < 23 || Game().Minute < 40) {
     FullStore::Tend();
@@ -132,6 +230,7 @@ TEST_F(LongBusyStore, NobodyIsStuckInADayOfFacilitiesComingAndGoing) {
   }
   EXPECT_LT(Longest.first, 120) << Longest.second;
   EXPECT_GE(Traffic().ActiveCustomers(), 95);
+  EXPECT_LT(glm::length(Flat(PlayerBot::Feet() - Shop(1).GetNode().Position())), 0.5f);
 }
 
 }  // namespace

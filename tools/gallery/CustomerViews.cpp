@@ -1,11 +1,14 @@
-// Close-ups of customers in the middle of their visits to the full store.
+// Close-ups of customers in the middle of their visits to the full store, and on their way round what is in it.
 #include <array>
 
 #include "game/Scripts/Manager/ClientManager.h"
+#include "game/Scripts/Manager/GameManager.h"
 #include "game/Scripts/NPC/Client/ClientCharacter.h"
 #include "game/Scripts/SaveObjectClass/GameRoom/PlayStation.h"
+#include "game/Scripts/SaveObjectClass/PackageBox.h"
 #include "game/Scripts/Shop/ShopManager.h"
 #include "tests/support/store/FullStore.h"
+#include "tests/support/store/PlayerBot.h"
 #include "tools/gallery/Gallery.h"
 
 namespace kelvaro {
@@ -88,6 +91,59 @@ const ViewGroup CustomerViews("visits", [](const Album& album) {
     stage.Aim(customer->GetNode().ToWorld(view.Eye), customer->GetNode().ToWorld({0, 0.65f, 0.15f}), 50);
     ShootAlone(stage, *customer, name);
   }
+});
+
+/// In the shop's own space, on the way from the door to the shelves.
+const std::array BoxesOnTheWayIn{Vec3{0.3f, 0, -2.4f}, Vec3{0.3f, 0.37f, -2.4f}, Vec3{-1.2f, 0, -3.3f},
+                                 Vec3{1.4f, 0, -3.6f}};
+
+/// Plays until a customer walks by `point`, from `near` to `far` away and `aside` degrees off `ahead`, while nobody
+/// ahead is nearer: what the picture shows is a way round, not a face filling it.
+void AwaitPasserBy(Stage& stage, Vec3 point, Vec3 ahead, Vec2 aside, float near, float far) {
+  constexpr float Glance = 0.05f;
+  constexpr int MostGlances = 4000;
+  constexpr float InFront = 70;
+  for (int glance = 0; glance < MostGlances; ++glance) {
+    stage.Play(Glance);
+    bool passing = false;
+    bool crowded = false;
+    for (const auto& customer : ClientManager::Instance->ClientCharacters) {
+      const Vec3 way = Flat(customer->Position() - point);
+      const float distance = glm::length(way);
+      const float off =
+          distance > 0 ? glm::degrees(std::acos(glm::dot(way / distance, glm::normalize(Flat(ahead))))) : 0;
+      const bool walking = glm::length(customer->_AnimalAnimator->Agent->DesiredVelocity()) > 0.5f;
+      passing = passing || (walking && off > aside.x && off < aside.y && distance > near && distance < far);
+      crowded = crowded || (off < InFront && distance <= near);
+    }
+    if (passing && !crowded) return;
+  }
+}
+
+const ViewGroup WayRoundViews("way-round", [](const Album& album) {
+  constexpr int Supermarket = 1;
+  Stage stage(album, {.Save = FullStore::SaveFile()});
+  stage.Play(2);
+  const Node& shop = GameManager::Instance->ShopManagerList[Supermarket]->GetNode();
+
+  if (album.Wants("customer-by-boxes")) {
+    for (const Vec3 spot : BoxesOnTheWayIn) PackageBox::Create("食用油", 1, shop.ToWorld(spot), shop.Rotation());
+    const Vec3 eye = shop.ToWorld({2.6f, 2.4f, -0.6f});
+    const Vec3 pile = shop.ToWorld(BoxesOnTheWayIn[0]);
+    AwaitPasserBy(stage, pile, eye - pile, {0, 120}, 0.4f, 0.9f);
+    stage.Aim(eye, shop.ToWorld({0, 0.3f, -3}), 55);
+    stage.Shoot("customer-by-boxes");
+  }
+
+  // By touch, as a player would.
+  stage.LookAsPlayer();
+  PlayerBot bot;
+  const Vec3 doorway = shop.Position();
+  const Vec3 outward = shop.ToWorld({0, 1, 5});
+  if (!bot.WalkTo(doorway, 0.3f) || !bot.LookAt(outward))
+    throw std::runtime_error("the player never got to the doorway");
+  AwaitPasserBy(stage, doorway, outward - doorway, {15, 45}, 0.9f, 1.6f);
+  stage.Shoot("player-in-doorway");
 });
 
 }  // namespace

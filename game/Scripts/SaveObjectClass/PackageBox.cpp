@@ -5,6 +5,9 @@
 #include <optional>
 
 #include "engine/core/Time.h"
+#include "engine/navigation/PathGraph.h"
+#include "engine/physics/Physics.h"
+#include "game/Layers.h"
 #include "game/Scripts/Interact/InteractPlayer.h"
 #include "game/Scripts/Manager/GameManager.h"
 #include "game/Scripts/SaveObjectClass/Player.h"
@@ -15,6 +18,18 @@ namespace {
 constexpr float FallCheckInterval = 1;
 constexpr float LostHeight = -10;
 const Vec3 ReturnPoint{0, 6, -6};
+/// How far above and below a box what it stands on, or bears, is looked for.
+constexpr float Reach = 0.02f;
+constexpr std::size_t TallestPile = 8;
+/// A box that has moved less than this since the path graph took it in is still where the graph has it.
+constexpr float CarvedTolerance = 0.05f;
+/// A box that moves less than this in a physics step has landed.
+constexpr float SettledStep = 0.002f;
+constexpr LayerMask Fixed = MaskOf(Layers::Wall, Layers::Facility, Layers::Cart, Layers::PlayerBarrier, Layers::Overhang);
+
+Vec3 Middle(const PackageBox& box) {
+  return box.GetNode().Get<BoxCollider>()->WorldBox().Center;
+}
 
 }  // namespace
 
@@ -60,6 +75,72 @@ void PackageBox::Update() {
   if (time <= FallCheckInterval) return;
   time = 0;
   if (Position().y <= LostHeight) GetNode().SetPosition(ReturnPoint);
+  if (_PathObstacle) _PathObstacle->SetEnabled(!IsOnABox());
+}
+
+void PackageBox::FixedUpdate() {
+  const Vec3 shove = _PathObstacle ? _PathObstacle->TakeShove() : Vec3(0);
+  if (!IsZero(shove) && !IsOnABox()) Shove(shove);
+  Carve();
+}
+
+void PackageBox::OnDisable() {
+  Uncarve();
+}
+
+void PackageBox::Carve() {
+  // Long before the body sleeps, so that whoever set it down is not the first to walk into it.
+  const bool settled = glm::distance(std::exchange(_lastPosition, Position()), Position()) < SettledStep;
+  if (!PathGraph::Active || !settled) return;
+  const Bounds bounds = GetNode().Get<BoxCollider>()->WorldBounds();
+  const bool moved =
+      !_carved || glm::distance(_carved->Min, bounds.Min) + glm::distance(_carved->Max, bounds.Max) > CarvedTolerance;
+  if (!moved) return;
+  Uncarve();
+  PathGraph::Active->UpdateGraph(bounds);
+  _carved = bounds;
+}
+
+void PackageBox::Uncarve() {
+  if (_carved && PathGraph::Active) PathGraph::Active->UpdateGraph(*_carved);
+  _carved.reset();
+}
+
+bool PackageBox::IsOnABox() const {
+  const float halfHeight = GetNode().Get<BoxCollider>()->WorldBox().HalfExtents.y;
+  return Physics::Raycast(Middle(*this), -WorldUp, halfHeight + Reach, MaskOf(Layers::Box)).has_value();
+}
+
+std::vector<PackageBox*> PackageBox::Pile() {
+  std::vector<PackageBox*> pile{this};
+  while (pile.size() < TallestPile) {
+    const PackageBox& top = *pile.back();
+    const float halfHeight = top.GetNode().Get<BoxCollider>()->WorldBox().HalfExtents.y;
+    const auto above = Physics::Raycast(Middle(top), WorldUp, halfHeight + Reach, MaskOf(Layers::Box));
+    PackageBox* next = above ? above->Get<PackageBox>() : nullptr;
+    if (!next || std::ranges::find(pile, next) != pile.end()) break;
+    pile.push_back(next);
+  }
+  return pile;
+}
+
+void PackageBox::Shove(Vec3 shove) {
+  const std::vector<PackageBox*> pile = Pile();
+  const auto inPile = [&](const Handle<BoxCollider>& collider) {
+    const PackageBox* box = collider->GetNode().Get<PackageBox>();
+    return box && std::ranges::find(pile, box) != pile.end();
+  };
+  for (const PackageBox* box : pile) {
+    // Cut short at top and bottom, so that what it stands on, or bears, does not count.
+    TurnedBox moved = box->GetNode().Get<BoxCollider>()->WorldBox();
+    moved.Center += shove;
+    moved.HalfExtents.y -= Reach;
+    const auto inTheWay = Physics::OverlapBox(moved, Fixed | MaskOf(Layers::Box));
+    if (!std::ranges::all_of(inTheWay, inPile)) return;
+  }
+  const Vec3 foot = Position() + shove + WorldUp * Reach;
+  if (!Physics::Raycast(foot, -WorldUp, 2 * Reach, Layers::StopsBoxes)) return;
+  for (PackageBox* box : pile) box->GetNode().SetPosition(box->Position() + shove);
 }
 
 }  // namespace kelvaro

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/core/Templates.h"
+#include "engine/navigation/PathObstacle.h"
 #include "engine/ui/Image.h"
 #include "game/Scripts/SaveObjectClass/SaveObjectClass.h"
 
@@ -20,6 +21,8 @@ class PackageBox : public SaveObjectClass {
   Handle<Image> Icon_2;
   /// Seconds since the last check for a fall.
   float time = 0;
+  /// How customers and staff go round it, and shove it aside where it is in their way.
+  Handle<PathObstacle> _PathObstacle;
 
   /// A new box under the world's root.
   static PackageBox& Create(std::string title, int quantity, Vec3 position, Quat rotation);
@@ -33,6 +36,23 @@ class PackageBox : public SaveObjectClass {
 
  private:
   void Update() override;
+  void FixedUpdate() override;
+  void OnDisable() override;
+
+  /// Has the path graph keep characters out of where it has come to rest.
+  void Carve();
+  void Uncarve();
+
+  // A pile stands in the way as one: its lowest box, which takes those above it along when it is shoved.
+  bool IsOnABox() const;
+  /// This box and those stacked on it, from the bottom up.
+  std::vector<PackageBox*> Pile();
+  /// Moves the pile by `shove`, unless that would take it into a wall, a facility or another box, or off its footing.
+  void Shove(Vec3 shove);
+
+  /// Where the path graph last had it.
+  std::optional<Bounds> _carved;
+  Vec3 _lastPosition{0};
 };
 
 }  // namespace kelvaro

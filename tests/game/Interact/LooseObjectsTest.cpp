@@ -1,6 +1,8 @@
 #include "scenes/hands/LooseObjects.h"
 
+#include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
+#include "game/Layers.h"
 #include "game/Scripts/SaveObjectClass/Rubbish.h"
 #include "tests/support/store/HandsFixture.h"
 
@@ -29,6 +31,43 @@ TEST_F(LooseObjectsTest, BoxesComeBackFromASaveAndAHeldOneLiesWhereItWasTaken) {
   EXPECT_FALSE(boxes[1]->UICanvasRoot->ActiveSelf());
   EXPECT_TRUE(boxes[2]->ActiveSelf());
   EXPECT_LT(glm::distance(boxes[2]->Position(), taken), 0.05f);
+}
+
+TEST_F(LooseObjectsTest, ABoxShovedBySomebodyInAJamTakesItsPileAlongButGoesIntoNoWall) {
+  const Vec3 middle = InShop(Supermarket, {0, 0, -4});
+  const Vec3 toWall = Shop(Supermarket).GetNode().Right();
+  const auto wall = Physics::Raycast(middle + WorldUp * 0.2f, toWall, 20, MaskOf(Layers::Wall));
+  ASSERT_TRUE(wall);
+  const Vec3 byTheWall = Vec3(wall->Point.x, middle.y, wall->Point.z) - toWall * (PackageBoxSize.x / 2 + 0.03f);
+
+  const Vec3 single = InShop(Supermarket, {-2, 0, -3});
+  PackageBox& lone = PackageBox::Create(Shampoo, 1, single, NoRotation);
+  PackageBox& bottom = PackageBox::Create(Shampoo, 1, single + Vec3(-1.5f, 0, 0), NoRotation);
+  PackageBox& top = PackageBox::Create(Shampoo, 1, single + Vec3(-1.5f, PackageBoxSize.y + 0.005f, 0), NoRotation);
+  PackageBox& walled = PackageBox::Create(Shampoo, 1, byTheWall, Yaw(YawOf(toWall)));
+  Play(2);
+
+  const struct {
+    const char* Name;
+    PackageBox& Shoved;
+    Vec3 Shove;
+    std::vector<PackageBox*> Moved;
+    std::vector<PackageBox*> Still;
+  } cases[] = {{"a lone box", lone, {0.1f, 0, 0}, {&lone}, {&bottom, &top, &walled}},
+               {"the foot of a pile", bottom, {0, 0, 0.1f}, {&bottom, &top}, {&lone, &walled}},
+               {"the top of a pile", top, {0.1f, 0, 0}, {}, {&lone, &bottom, &top, &walled}},
+               {"a box against a wall", walled, toWall * 0.15f, {}, {&lone, &bottom, &top, &walled}}};
+  for (const auto& test : cases) {
+    std::map<PackageBox*, Vec3> before;
+    for (PackageBox* box : {&lone, &bottom, &top, &walled}) before[box] = box->Position();
+    test.Shoved._PathObstacle->GetBody().Shoved = test.Shove;
+    Play(1);
+    for (PackageBox* box : test.Moved) {
+      EXPECT_LT(glm::distance(box->Position(), before[box] + test.Shove), 0.01f) << test.Name;
+    }
+    for (PackageBox* box : test.Still) EXPECT_LT(glm::distance(box->Position(), before[box]), 0.01f) << test.Name;
+    for (PackageBox* box : {&lone, &bottom, &top, &walled}) EXPECT_GT(box->GetNode().Up().y, 0.99f) << test.Name;
+  }
 }
 
 TEST_F(LooseObjectsTest, ADamagedBoxKeepsWhatCanBeReadAndCanStillBeThrownAway) {

@@ -46,7 +46,7 @@ TEST_F(Deliveries, ParcelsBecomeBoxesAtTheirDoorsOldestFirst) {
   ASSERT_EQ(Owned(), ordered);
   for (std::size_t i = 0; i < parcels.size(); ++i) {
     const PackageBox& box = *Boxes()[i];
-    EXPECT_LT(Apart(box.Position(), parcels[i].second), 1.6f) << parcels[i].first;
+    EXPECT_LT(Apart(box.Position(), parcels[i].second), 2.2f) << parcels[i].first;
     EXPECT_EQ(box.Quantity, GameManager::TryGetDataObject_Item(box.PackageName)->Quantity);
     EXPECT_TRUE(box.IsFirst);
   }
@@ -76,7 +76,15 @@ TEST_F(Deliveries, ASaveAtAnyMomentNeitherLosesNorDoublesAParcel) {
 
 class LargeOrder : public Deliveries, public testing::WithParamInterface<int> {};
 
-TEST_P(LargeOrder, ThirtyBoxesComeToRestUprightBeforeTheDoor) {
+/// How far the middle of a box is from the line along which customers walk in at the door.
+float OffTheLane(const PackageBox& box, const Node& door) {
+  const Vec3 way = Flat(box.Position() - door.Position());
+  const Vec3 along = glm::normalize(Flat(door.Forward()));
+  return glm::length(way - along * glm::dot(way, along));
+}
+
+TEST_P(LargeOrder, ThirtyBoxesComeToRestUprightBeforeTheDoorAndOutOfTheWayIn) {
+  constexpr float LaneHalfWidth = 1.3f;
   const int shop = GetParam();
   const Vec3 place = shop == -1 ? PassageWay::Instance->CourierPoint_Shop->Position() : Door(shop);
   Queue().assign(30, fmt::format("沐浴露&{}", shop));
@@ -91,6 +99,9 @@ TEST_P(LargeOrder, ThirtyBoxesComeToRestUprightBeforeTheDoor) {
     EXPECT_GT(box->Position().y, -0.02f);
     EXPECT_LT(glm::length(way), 3);
     EXPECT_FALSE(Physics::Raycast(place + WorldUp, glm::normalize(way), glm::length(way), Layers::StopsPlayer));
+    if (shop != -1) {
+      EXPECT_GT(OffTheLane(*box, *Shop(shop).DoorRoot), LaneHalfWidth);
+    }
   }
   for (const auto& box : {Boxes().front(), Boxes().back()}) {
     EXPECT_TRUE(Bot.Fetch(box));

@@ -74,8 +74,12 @@ Routine Courier::Deliver(Handle<Node> carried) {
   if (parcel.Item) {
     // Boxes for one door come off together, and so land as the stack that they were.
     if (parcel.Door && parcel.Door != _standingAt) co_await WalkTo(parcel.Door);
+    // A parcel without a shop that is left at a door keeps out of its way in too.
+    const bool atDoor = _standingAt != PassageWay::Instance->CourierPoint_Shop;
+    const std::optional<Lane> lane =
+        atDoor ? std::optional(Lane{_standingAt->Position(), _standingAt->Forward()}) : std::nullopt;
     const BoxPlace place =
-        FindBoxPlace({carried->Position(), carried->Rotation()}, BoxSize, Position(), _standingAt->Rotation());
+        FindBoxPlace({carried->Position(), carried->Rotation()}, BoxSize, Position(), _standingAt->Rotation(), lane);
     PackageBox::Create(parcel.Item->Title, parcel.Item->Quantity, place.Position, place.Rotation).IsFirst = true;
   } else {
     Log::Warning("PackageList: the parcel {} names nothing in the catalogue and is dropped",

@@ -22,6 +22,10 @@ constexpr float Gap = 0.005f;
 constexpr float KneeHeight = 0.3f;
 /// Above everything that the courier carries, and so above any box that is still falling.
 constexpr float Headroom = 2;
+/// Room for two customers side by side.
+constexpr float LaneHalfWidth = 1;
+/// Room for the courier to stand, clear of the box.
+constexpr float FootRoom = 0.6f;
 
 Vec3 AtHeight(Vec3 point, float height) {
   return {point.x, height, point.z};
@@ -62,17 +66,33 @@ std::vector<Vec3> PileSpots(Vec3 near, Vec3 courier) {
   return spots;
 }
 
+/// Whether a box of `size` at `spot` reaches into the lane.
+bool IsInLane(Vec3 spot, Vec3 size, const std::optional<Lane>& lane) {
+  if (!lane) return false;
+  const Vec3 across = Flat(spot - lane->Through);
+  const Vec3 along = glm::normalize(Flat(lane->Along));
+  const float offset = glm::length(across - along * glm::dot(across, along));
+  return offset < LaneHalfWidth + glm::length(Flat(size)) / 2;
+}
+
 }  // namespace
 
-BoxPlace FindBoxPlace(const BoxPlace& carried, Vec3 size, Vec3 courier, Quat pileRotation) {
+BoxPlace FindBoxPlace(const BoxPlace& carried, Vec3 size, Vec3 courier, Quat pileRotation,
+                      const std::optional<Lane>& lane) {
   const float top = carried.Position.y + size.y;
-  if (IsOpenFloor(carried.Position, courier) && IsClear(carried, size, courier.y + Gap, top)) return carried;
+  if (!IsInLane(carried.Position, size, lane) && IsOpenFloor(carried.Position, courier) &&
+      IsClear(carried, size, courier.y + Gap, top)) {
+    return carried;
+  }
 
   const std::vector<Vec3> spots = PileSpots(carried.Position, courier);
-  for (const int most : {TidyPile, TallestPile}) {
-    for (const Vec3 spot : spots) {
-      const std::optional<BoxPlace> place = TopOfPile(spot, size, pileRotation, most);
-      if (place && IsOpenFloor(spot, courier)) return *place;
+  for (const bool outOfLane : {true, false}) {
+    for (const int most : {TidyPile, TallestPile}) {
+      for (const Vec3 spot : spots) {
+        if ((outOfLane && IsInLane(spot, size, lane)) || glm::length(Flat(spot - courier)) < FootRoom) continue;
+        const std::optional<BoxPlace> place = TopOfPile(spot, size, pileRotation, most);
+        if (place && IsOpenFloor(spot, courier)) return *place;
+      }
     }
   }
   return {courier + WorldUp * Headroom};

@@ -1,0 +1,100 @@
+#include "engine/navigation/PathObstacle.h"
+#include "tests/engine/navigation/NavigationTest.h"
+
+namespace kelvaro {
+namespace {
+
+/// Lets itself be shoved, as a loose box does.
+class Loose : public Component {
+  void FixedUpdate() override { GetNode().SetPosition(Position() + GetNode().Get<PathObstacle>()->TakeShove()); }
+};
+
+class PathObstacleTest : public NavigationTest {
+ protected:
+  static PathObstacle& AddBlock(Vec3 at, bool pushable = false) {
+    Node& node = Scenes::Root().AddChild("Block", at);
+    auto& obstacle = node.Add<PathObstacle>();
+    obstacle.Radius = BlockRadius;
+    obstacle.Pushable = pushable;
+    if (pushable) node.Add<Loose>();
+    return obstacle;
+  }
+
+  /// Plays until all have arrived, and gives how near any of their centres came to any block's centre.
+  float ClosestApproach(const Agents& agents, const std::vector<Handle<PathObstacle>>& blocks, float seconds) {
+    float closest = 100;
+    const auto done = [&] {
+      for (const PathAgent* agent : agents) {
+        for (const PathObstacle* block : blocks) {
+          closest = std::min(closest, glm::length(Flat(agent->Position() - block->Position())));
+        }
+      }
+      return std::ranges::all_of(agents, &PathAgent::ReachedEndOfPath);
+    };
+    EXPECT_TRUE(PlayUntil(done, seconds));
+    return closest;
+  }
+
+  static constexpr float BlockRadius = 0.32f;
+  /// An agent's radius less a step's worth of give.
+  static constexpr float KeptApart = BlockRadius + 0.15f;
+};
+
+TEST_F(PathObstacleTest, WalkersGoRoundWhatStandsInTheirWayAndNeverThroughIt) {
+  struct Case {
+    const char* Name;
+    std::vector<Vec3> Blocks;
+    bool Pushable = false;
+  };
+  const std::vector<Case> cases{{"one on the line", {{0, 0, 0}}},
+                                {"a pile", {{0, 0, 0}, {0, 0.36f, 0}, {0, 0.72f, 0}}},
+                                {"a row of loose boxes across", {{-0.6f, 0, 0}, {0, 0, 0.05f}, {0.6f, 0, 0}}, true},
+                                {"on the destination", {{0, 0, 4}}}};
+  for (const Case& test : cases) {
+    std::vector<Handle<PathObstacle>> blocks;
+    for (const Vec3 at : test.Blocks) blocks.emplace_back(AddBlock(at, test.Pushable));
+    const Agents agents{Send({0, 0, -4}, {0, 0, 4}), Send({0.1f, 0, 5.5f}, {-0.1f, 0, -4}),
+                        Send({-4, 0, 0.1f}, {4, 0, 0})};
+    EXPECT_GT(ClosestApproach(agents, blocks, 12), KeptApart) << test.Name;
+    for (const auto& agent : agents) agent->DestroyNode();
+    for (const auto& block : blocks) block->DestroyNode();
+    Frames(1);
+  }
+}
+
+TEST_F(PathObstacleTest, SomebodyStandingInADoorwayIsWalkedRoundByCrowdsFromBothSides) {
+  AddWallWithDoor(2.2f);
+  const std::vector<Handle<PathObstacle>> blocks{AddBlock(Vec3(0))};
+  Agents agents;
+  for (const float side : {-1.0f, 1.0f}) {
+    for (int i = 0; i < 12; ++i) {
+      const Vec3 from(static_cast<float>(i % 4 - 2) * 0.6f, 0, side * (4 + static_cast<float>(i / 4) * 0.6f));
+      agents.emplace_back(Send(from, Flat(from) * Vec3(1, 0, -1)));
+    }
+  }
+  EXPECT_GT(ClosestApproach(agents, blocks, 30), KeptApart);
+}
+
+TEST_F(PathObstacleTest, ALooseBoxThatFillsADoorwayIsShovedAsideSoThatNobodyIsStuck) {
+  AddWallWithDoor(0.9f);
+  const std::vector<Handle<PathObstacle>> blocks{AddBlock(Vec3(0), true)};
+  const Agents agents{Send({0.2f, 0, -3}, {0, 0, 3}), Send({-0.2f, 0, -4}, {0, 0, 4})};
+  EXPECT_GT(ClosestApproach(agents, blocks, 20), BlockRadius);
+  EXPECT_GT(glm::length(blocks[0]->Position()), 0.3f);
+}
+
+TEST_F(PathObstacleTest, WhatComesToStandOnSomebodyWhoWaitsPushesItOutOfTheWay) {
+  PathAgent& agent = Send({2, 0, 0}, {0, 0, 0.1f});
+  ASSERT_TRUE(Arrives(agent, 3));
+  PathObstacle& block = AddBlock({-1, 0, 0});
+  for (int step = 0; step < 20; ++step) {
+    block.GetNode().SetPosition({-1 + step * 0.05f, 0, 0});
+    Frames(1);
+  }
+  Play(0.2f);
+  EXPECT_GT(glm::length(Flat(agent.Position() - block.Position())), KeptApart);
+  EXPECT_TRUE(agent.ReachedEndOfPath());
+}
+
+}  // namespace
+}  // namespace kelvaro

@@ -25,7 +25,8 @@ constexpr std::size_t TallestPile = 8;
 constexpr float CarvedTolerance = 0.05f;
 /// A box that moves less than this in a physics step has landed.
 constexpr float SettledStep = 0.002f;
-constexpr LayerMask Fixed = MaskOf(Layers::Wall, Layers::Facility, Layers::Cart, Layers::PlayerBarrier, Layers::Overhang);
+constexpr LayerMask Fixed =
+    MaskOf(Layers::Wall, Layers::Facility, Layers::Cart, Layers::PlayerBarrier, Layers::Overhang);
 
 Vec3 Middle(const PackageBox& box) {
   return box.GetNode().Get<BoxCollider>()->WorldBox().Center;

@@ -1,5 +1,7 @@
 #include "engine/core/Component.h"
 
+#include <fmt/format.h>
+
 #include <typeinfo>
 
 #include "engine/core/Log.h"

@@ -1,5 +1,7 @@
 #include "engine/core/EventRelay.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "engine/core/Log.h"

@@ -1,5 +1,7 @@
 #include "engine/core/Handle.h"
 
+#include <fmt/format.h>
+
 #include <stdexcept>
 
 #include "engine/core/Log.h"

@@ -1,5 +1,7 @@
 #include "engine/core/Scheduler.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "engine/core/Log.h"

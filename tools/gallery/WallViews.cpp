@@ -1,4 +1,6 @@
 // What the player sees after walking on into a shop's wall, a closed shop's fence and a drape in a doorway.
+#include <fmt/format.h>
+
 #include "game/Scripts/Manager/GameManager.h"
 #include "game/Scripts/Shop/ShopManager.h"
 #include "tests/support/store/PlayerBot.h"

@@ -1,6 +1,8 @@
 // A box of goods, of materials or with a facility in it, lying in the store or held by the player.
 #pragma once
 
+#include <optional>
+
 #include "engine/core/Templates.h"
 #include "engine/navigation/PathObstacle.h"
 #include "engine/ui/Image.h"

@@ -1,5 +1,7 @@
 #include "tests/support/WorldTest.h"
 
+#include <functional>
+
 namespace kelvaro {
 namespace {
 

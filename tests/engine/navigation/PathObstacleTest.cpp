@@ -1,4 +1,6 @@
 #include "engine/navigation/PathObstacle.h"
+
+#include <algorithm>
 #include "tests/engine/navigation/NavigationTest.h"
 
 namespace kelvaro {

@@ -1,5 +1,7 @@
 #include "scenes/hands/LooseObjects.h"
 
+#include <map>
+
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
 #include "game/Layers.h"

@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <functional>
 
 #include "game/Scripts/Manager/ExpressageManager.h"
 #include "game/Scripts/UI/TutorialUI.h"

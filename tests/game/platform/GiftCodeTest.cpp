@@ -1,5 +1,7 @@
 #include "tests/support/store/GiftCodeFixture.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <chrono>
 

@@ -1,4 +1,7 @@
 // The player walks, runs and jumps into what stands in the store, and the view never reaches into any of it.
+#include <array>
+#include <functional>
+
 #include <fmt/format.h>
 
 #include "engine/graphics/Camera.h"

@@ -1,5 +1,7 @@
 #include "game/Scripts/NPC/Courier/Courier.h"
 
+#include <optional>
+
 #include "engine/core/Log.h"
 #include "game/Scripts/Manager/ExpressageManager.h"
 #include "game/Scripts/Manager/GameManager.h"

@@ -20,16 +20,6 @@ void Require(bool done, const char* what) {
   if (!done) throw std::runtime_error(fmt::format("the player could not {}", what));
 }
 
-ShopManager& ShopNamed(std::string_view name) {
-  const GameManager& game = *GameManager::Instance;
-  for (const auto* list : {&game.ShopManagerList, &game.OtherShopManagerList}) {
-    for (const auto& shop : *list) {
-      if (shop->FileName == name) return *shop;
-    }
-  }
-  throw std::runtime_error(fmt::format("there is no shop {}", name));
-}
-
 /// From `standing`, in the space of `frame`, looks at `target` at eye height and walks on into it.
 void WalkInto(PlayerBot& bot, const Node& frame, Vec3 standing, Vec3 target) {
   Require(bot.WalkTo(frame.ToWorld(standing)), "walk up");
@@ -49,7 +39,7 @@ const ViewGroup WallViews("camera", [](const Album& album) {
   WalkInto(bot, fastfood.GetNode(), {1, 0, -8}, {1.5f, 0, -10});
   stage.Shoot("camera-at-wall");
 
-  const ShopManager& terrace = ShopNamed("Terrace");
+  const ShopManager& terrace = *GameManager::Instance->OtherShopManagerList.at(0);
   // The bars come only to the waist, so the player looks down at them once there.
   WalkInto(bot, terrace.GetNode(), terrace.DoorRoot->LocalPosition() + WorldForward, {0.5f, 0, -1});
   Require(bot.LookAt(terrace.GetNode().ToWorld({0.2f, 0.8f, -0.2f})), "look down at the fence");

@@ -17,9 +17,9 @@ class Avoidance {
   /// The move that takes the body out of its neighbours. Those who stand do not yield to those who walk.
   static Vec3 Separation(const Body& body, const Neighbours& neighbours, Vec3 tieBreak);
 
-  /// The move that takes the body wholly out of the obstacles. One that `shoves` pushes the pushable ones back by
-  /// half of it.
-  static Vec3 Clearance(const Body& body, const Neighbours& obstacles, Vec3 tieBreak, bool shoves);
+  /// The move that takes the body wholly out of the obstacles. Given `shoves`, it pushes the pushable ones back by
+  /// half of it, and notes there how far.
+  static Vec3 Clearance(const Body& body, const Neighbours& obstacles, Vec3 tieBreak, Shoves* shoves);
 
  private:
   dtObstacleAvoidanceQuery _query;

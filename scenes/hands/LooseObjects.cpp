@@ -35,11 +35,12 @@ void BuildPackageBox(Node& node) {
 
   auto& obstacle = node.Add<PathObstacle>();
   obstacle.Radius = glm::length(Vec2(PackageBoxSize.x, PackageBoxSize.z)) / 2;
-  obstacle.Pushable = true;
+  obstacle.Carves = true;
 
   auto& box = node.Add<PackageBox>();
   box.ResourceName = "PackageBox";
   box._PathObstacle = obstacle;
+  obstacle.OnShoved = {&box, &PackageBox::Shove};
   box.AutoInitialize = true;
   box.PackageBoxNullPlace = {"Tools/PackageBoxNull"};
   box.UICanvasRoot = node.AddChild("Icons");

@@ -145,6 +145,14 @@ void SafeFile::Delete() const {
   folder.Sync();
 }
 
+fs::path SafeFile::KeepAside() const {
+  const LockedFolder folder(_path);
+  const fs::path aside = UnusedAsidePath();
+  Duplicate(_path, aside);
+  folder.Sync();
+  return aside;
+}
+
 fs::path SafeFile::UnusedAsidePath() const {
   for (int number = 1;; ++number) {
     fs::path aside = Beside(fmt::format(".damaged-{}", number));

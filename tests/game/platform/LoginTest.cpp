@@ -217,6 +217,26 @@ TEST_F(LoginTest, ADamagedPartOfTheLedgerCostsOnlyItselfAndTheLedgerAsItWasIsKep
   }
 }
 
+TEST_F(LoginTest, ANameInTheLedgerLongerThanTheLoginTakesIsShownCutToItsRow) {
+  const auto repeated = [](int times) {
+    std::string name;
+    for (int i = 0; i < times; ++i) name += "宽";
+    return name;
+  };
+  Data.Write("GameStore/ledger.json",
+             fmt::format(R"({{"Scores": [{{"Board": "daily-profit", "Player": "{}", "Score": 5}},
+                 {{"Board": "daily-profit", "Player": "{}", "Score": 4}}]}})",
+                         repeated(20'000), repeated(StoreLedger::LongestName)));
+  OpenMenu();
+  ASSERT_TRUE(LogIn());
+  OpenLeaderboard(Leaderboard::DailyProfit);
+  Play(0.2f);
+  const std::vector<LeaderboardPage::Row>& rows = Store().Page->Rows;
+  EXPECT_EQ(rows.at(0).Player->Text, repeated(StoreLedger::LongestName - 1) + "…");
+  EXPECT_EQ(rows.at(1).Player->Text, repeated(StoreLedger::LongestName));
+  EXPECT_THAT(Label::Overflowing(), testing::IsEmpty());
+}
+
 TEST_F(LoginTest, ADamagedLedgerOrBadSettingsAreNamed) {
   const LogCapture log;
   Data.Write("GameStore/ledger.json", R"({"Player": 7})");

@@ -188,7 +188,11 @@ TEST_F(LoginTest, ADamagedPartOfTheLedgerCostsOnlyItselfAndTheLedgerAsItWasIsKep
     SCOPED_TRACE(text);
     std::filesystem::remove_all(Data.Path() / "GameStore");
     Data.Write("GameStore/ledger.json", text);
-    const LogCapture log;
+    {
+      const LogCapture log;
+      OpenMenu();
+      EXPECT_EQ(log.Count("ledger.json.damaged-1"), 1);
+    }
     OpenMenu();
     ASSERT_TRUE(LogIn("甲"));
     Play(0.2f);
@@ -212,8 +216,7 @@ TEST_F(LoginTest, ADamagedPartOfTheLedgerCostsOnlyItselfAndTheLedgerAsItWasIsKep
     for (const char* number : {"-0", "-1"}) EXPECT_EQ(Data.Read(archiveFile + number), number);
 
     EXPECT_EQ(Data.Read("GameStore/ledger.json.damaged-1"), text);
-    EXPECT_FALSE(std::filesystem::exists(Data.Path() / "GameStore/ledger.json.damaged-2"));
-    EXPECT_EQ(log.Count("ledger.json.damaged-1"), 1);
+    EXPECT_FALSE(std::filesystem::exists(Data.Path() / "GameStore/ledger.json.damaged-2")) << "kept at every start";
   }
 }
 

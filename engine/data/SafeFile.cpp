@@ -5,6 +5,9 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <system_error>
 
 #include "engine/core/Log.h"
@@ -62,6 +65,14 @@ void Duplicate(const fs::path& from, const fs::path& to) {
   std::error_code noLinks;
   fs::create_hard_link(from, to, noLinks);
   if (noLinks) fs::copy_file(from, to);
+}
+
+bool SameBytes(const fs::path& one, const fs::path& other) {
+  std::error_code failure;
+  if (fs::file_size(one, failure) != fs::file_size(other, failure) || failure) return false;
+  std::ifstream first(one, std::ios::binary);
+  std::ifstream second(other, std::ios::binary);
+  return std::equal(std::istreambuf_iterator<char>(first), {}, std::istreambuf_iterator<char>(second), {});
 }
 
 Json ReadRecord(const fs::path& path) {
@@ -143,6 +154,18 @@ void SafeFile::Delete() const {
   const LockedFolder folder(_path);
   for (const char* suffix : {".tmp", ".bak.tmp", ".bak", ""}) fs::remove(Beside(suffix));
   folder.Sync();
+}
+
+fs::path SafeFile::KeepAside() const {
+  const LockedFolder folder(_path);
+  fs::path aside;
+  for (int number = 1; Exists(aside = Beside(fmt::format(".damaged-{}", number))); ++number) {
+    // Read again before anything rewrote it, the file was kept at an earlier start, and once is enough.
+    if (SameBytes(_path, aside)) return aside;
+  }
+  Duplicate(_path, aside);
+  folder.Sync();
+  return aside;
 }
 
 fs::path SafeFile::UnusedAsidePath() const {

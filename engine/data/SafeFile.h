@@ -26,6 +26,9 @@ class SafeFile {
   void Write(std::string_view text) const;
   /// The backup goes too.
   void Delete() const;
+  /// Keeps a copy of the file as it stands beside it, unless one is there already, and names the copy: for a reader
+  /// that could take in only part of it, before a write puts less in its place. Throws `std::system_error`.
+  std::filesystem::path KeepAside() const;
 
   /// Lets a test break a write just before any of its steps.
   std::function<void(Step)> BeforeStep = [](Step) {};

@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "engine/data/SafeFile.h"
 #include "game/Scripts/Manager/GameManager.h"

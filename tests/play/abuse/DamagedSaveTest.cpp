@@ -112,7 +112,8 @@ TEST_F(DamagedSaveTest, TheStoreIsNeverClosedToCustomers) {
 TEST_F(DamagedSaveTest, ASaveThatCannotStandForTheStoreGivesWayToItsBackupAndNothingIsLost) {
   OpenStore();
   Game().Gold = 536588;
-  const std::string good = (Game().Save(), SavedGame().Dump());
+  Game().Save();
+  const std::string good = SavedGame().Dump();
   const std::string main = SaveFile;
   const std::string backup = main + ".bak";
   const std::string aside = main + ".damaged-1";

@@ -60,7 +60,7 @@ void AddLane(Node& body, Escalator& escalator, const Model& model, float directi
 void KeepBoxesOff(Node& mouth, float farHeight) {
   constexpr float BesideMouth = 0.6f;
   constexpr float OutOfMouth = 0.5f;
-  /// Where the steps end on the storey below, a box slides off them a little way.
+  // Where the steps end on the storey below, a box slides off them a little way.
   const float pastFarEnd = farHeight < 0 ? 0.5f : 0;
   const Bounds room{{-HalfWidth, -Rise - 1, -Length - pastFarEnd}, {HalfWidth, Rise + BarrierHeight, 0}};
   Node& node = AddSolid(mouth, Layers::Marker, room);

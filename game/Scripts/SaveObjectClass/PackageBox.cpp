@@ -12,6 +12,7 @@
 #include "game/Scripts/Interact/InteractPlayer.h"
 #include "game/Scripts/Manager/GameManager.h"
 #include "game/Scripts/SaveObjectClass/Player.h"
+#include "game/Scripts/Shop/BoxFreeRoom.h"
 
 namespace kelvaro {
 namespace {
@@ -97,7 +98,7 @@ void PackageBox::Carve() {
   const Bounds bounds = GetNode().Get<BoxCollider>()->WorldBounds();
   const bool moved =
       !_carved || glm::distance(_carved->Min, bounds.Min) + glm::distance(_carved->Max, bounds.Max) > CarvedTolerance;
-  if (!moved) return;
+  if (!moved || BoxFreeRoom::PutBack(*this)) return;
   Uncarve();
   PathGraph::Active->UpdateGraph(bounds);
   _carved = bounds;

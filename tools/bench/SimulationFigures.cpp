@@ -23,7 +23,14 @@ constexpr int BareCrowdSteps = 400;
 constexpr int Saves = 15;
 constexpr int Scans = 5;
 constexpr int Patches = 60;
+constexpr int DestroyedChildren = 4000;
+constexpr int Destructions = 5;
 const Vec3 PlacedSize{2};
+
+/// Holds one routine for as long as it lives, as a customer holds the step it is at.
+struct Waiter : Component {
+  Routine Wait() { co_await Seconds(1e6F); }
+};
 
 /// Reports the slow frames and the autosave, and gives the milliseconds that a second of the game costs.
 double MeasureTrade(BusyStore& store, int people) {
@@ -67,6 +74,19 @@ void MeasureGraph() {
   Report("graph_patch_ms", Percentile(patches, 90));
 }
 
+/// Destroys many children that each hold a routine, as a load clears the customers, beside the routines of the
+/// store in play, and times that alone.
+double DestroyChildren() {
+  Node& parent = Scenes::Root().AddChild("Children");
+  for (int child = 0; child < DestroyedChildren; ++child) {
+    Waiter& waiter = parent.AddChild("Child").Add<Waiter>();
+    waiter.Start(waiter.Wait());
+  }
+  const double spent = Milliseconds([&] { parent.DestroyChildren(); });
+  parent.Destroy();
+  return spent;
+}
+
 double PeakMegabytes() {
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
@@ -89,6 +109,9 @@ void SimulationFigures() {
   const double manyCost = MeasureTrade(store, ManyPeople);
   Report("crowd_ratio_999", manyCost / (TimeBareCrowd(ManyPeople, BareCrowdSteps) / Time::FixedDelta));
   Report("growth_999_over_100", (manyCost / ManyPeople) / (fewCost / FewPeople));
+  std::vector<double> destructions(Destructions);
+  std::ranges::generate(destructions, DestroyChildren);
+  Report(fmt::format("destroy_ms_{}", DestroyedChildren), Median(destructions));
   Report("load_ms_999", store.Open());
   Report("rss_mb_999", PeakMegabytes());
 }

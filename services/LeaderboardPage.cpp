@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/ui/text/Utf8.h"
+
 namespace kelvaro {
 
 void LeaderboardPage::OnCreate() {
@@ -33,7 +35,7 @@ void LeaderboardPage::Show(const Board& chosen) {
   for (std::size_t place = 0; place < Rows.size(); ++place) {
     const Row& row = Rows[place];
     const bool held = place < standings.size();
-    row.Player->Text = held ? standings[place].Player : "";
+    row.Player->Text = held ? Shortened(standings[place].Player, StoreLedger::LongestName) : "";
     row.Score->Text = held ? scoreText(standings[place].Score) : "";
     row.OwnMark->SetActive(held && standings[place].Player == _player);
     row.Vacancy->SetActive(!held);

@@ -136,10 +136,10 @@ void LocalGameStore::CreateArchive(const ArchiveDescription& description, const 
                                    Reply<ArchiveDescription> reply) {
   if (Refuses(Operation::CreateArchive, reply)) return;
   std::vector<ArchiveDescription>& archives = _ledger.Archives[_ledger.Player];
-  const std::filesystem::path kept = _ledger.ArchivePath(archives.size());
+  const std::filesystem::path kept = _ledger.NewArchivePath();
   std::error_code failure;
   std::filesystem::create_directories(kept.parent_path(), failure);
-  std::filesystem::copy_file(file, kept, std::filesystem::copy_options::overwrite_existing, failure);
+  std::filesystem::copy_file(file, kept, failure);
   if (failure) {
     return Answer(reply, {.Failure = StoreFailure{Store, FileErrorCode, file.string() + ": " + failure.message()}});
   }

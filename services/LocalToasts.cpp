@@ -13,11 +13,6 @@ constexpr float FadeSeconds = 0.15f;
 /// What one line of the bubble holds.
 constexpr std::size_t MostCharacters = 46;
 
-std::string Shortened(const std::string& text) {
-  const std::u32string characters = DecodeUtf8(text);
-  return characters.size() > MostCharacters ? EncodeUtf8(characters.substr(0, MostCharacters - 1)) + "…" : text;
-}
-
 /// Blanks, full-width ones too, and control characters show as nothing.
 bool SaysNothing(const std::string& text) {
   return std::ranges::all_of(DecodeUtf8(text), [](char32_t character) {
@@ -30,7 +25,7 @@ bool SaysNothing(const std::string& text) {
 void LocalToasts::ShowShort(const std::string& text) {
   // A bubble with nothing in it would only cover the screen.
   if (SaysNothing(text)) return;
-  const std::string shown = Shortened(text);
+  const std::string shown = Shortened(text, MostCharacters);
   // An impatient finger must not queue up minutes of the same message.
   if (_queue.size() > 1 && _queue.back() == shown) return;
   _queue.push_back(shown);

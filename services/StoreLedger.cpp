@@ -4,7 +4,10 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <initializer_list>
 #include <optional>
+#include <string>
+#include <system_error>
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -31,29 +34,78 @@ std::int64_t Bounded(std::int64_t score) {
   return std::clamp(score, -HighestScore, HighestScore);
 }
 
+/// What could not be read of a ledger. Each damaged part costs only itself; the first is named.
+class Damage {
+ public:
+  /// Runs `read`, and counts what it throws as one damaged part.
+  template <class Read>
+  void Guard(Read&& read) {
+    try {
+      read();
+    } catch (const DataError& failure) {
+      if (_parts++ == 0) _first = failure.what();
+    }
+  }
+
+  /// Reads each entry of the list, if there is one, on its own.
+  template <class Read>
+  void EachEntry(const Json& list, Read&& read) {
+    Guard([&] {
+      if (!list) return;
+      for (const Json& entry : list.Items()) Guard([&] { read(entry); });
+    });
+  }
+
+  /// With the ledger as it was kept aside, the next write cannot lose what was passed over. If it cannot be kept,
+  /// the ledger is not written at all.
+  bool KeepAside(const SafeFile& file) const {
+    if (_parts == 0) return true;
+    const std::string passed =
+        _parts == 1 ? "it is passed over" : fmt::format("{} damaged parts are passed over", _parts);
+    try {
+      const std::filesystem::path aside = file.KeepAside();
+      Log::Warning("{}; {}, and the ledger as it was is kept as {}", _first, passed, aside.filename().string());
+      return true;
+    } catch (const std::system_error& failure) {
+      Log::Error("{}; {}, and the ledger is left as it is, since it cannot be kept aside: {}", _first, passed,
+                 failure.code().message());
+      return false;
+    }
+  }
+
+ private:
+  int _parts = 0;
+  std::string _first;
+};
+
 }  // namespace
 
 void StoreLedger::Load() {
-  const std::optional<Json> ledger = LedgerFile().Read();
+  const SafeFile file = LedgerFile();
+  const std::optional<Json> ledger = file.Read();
   if (!ledger) return;
-  try {
-    Player = (*ledger)["Player"].As<std::string>();
-    IsLoggedIn = (*ledger)["IsLoggedIn"].As<bool>();
-    for (const Json& entry : (*ledger)["Scores"].Items()) {
-      Boards[entry["Board"].As<std::string>()].push_back(
-          {entry["Player"].As<std::string>(), Bounded(entry["Score"].As<std::int64_t>())});
-    }
-    for (const Json& entry : (*ledger)["Archives"].Items()) {
-      Archives[entry["Player"].As<std::string>()].push_back(
-          {entry["Name"].As<std::string>(), entry["Summary"].As<std::string>(), entry["Extra"].As<std::string>(),
-           entry["Playtime"].As<int>()});
-    }
-  } catch (const DataError& failure) {
-    Log::Warning("{}; the rest is passed over", failure.what());
-  }
+  Damage damage;
+  // A member that this ledger does not know would be lost by the next write.
+  damage.Guard([&] { ledger->AllowOnly({"Player", "IsLoggedIn", "Scores", "Archives"}); });
+  damage.Guard([&] { Player = (*ledger)["Player"].Or<std::string>(""); });
+  damage.Guard([&] { IsLoggedIn = (*ledger)["IsLoggedIn"].Or(false); });
+  damage.EachEntry((*ledger)["Scores"], [&](const Json& entry) {
+    const auto score = entry["Score"].Between(-HighestScore, HighestScore);
+    Boards[entry["Board"].As<std::string>()].push_back({entry["Player"].As<std::string>(), score});
+    // After the entry is taken in, so that a member the ledger does not know costs nothing but the aside copy.
+    entry.AllowOnly({"Board", "Player", "Score"});
+  });
+  damage.EachEntry((*ledger)["Archives"], [&](const Json& entry) {
+    const ArchiveDescription archive{entry["Name"].As<std::string>(), entry["Summary"].As<std::string>(),
+                                     entry["Extra"].As<std::string>(), entry["Playtime"].As<int>()};
+    Archives[entry["Player"].As<std::string>()].push_back(archive);
+    entry.AllowOnly({"Player", "Name", "Summary", "Extra", "Playtime"});
+  });
+  _writable = damage.KeepAside(file);
 }
 
 void StoreLedger::Save() {
+  if (!_writable) return;
   auto write = [file = LedgerFile(), text = Text(), earlier = std::move(_writing)]() mutable {
     if (earlier.valid()) earlier.get();
     try {
@@ -71,6 +123,14 @@ std::string StoreLedger::UnionId() const {
 
 std::filesystem::path StoreLedger::ArchivePath(std::size_t number) const {
   return Folder() / "archives" / fmt::format("{}-{}", UnionId(), number);
+}
+
+std::filesystem::path StoreLedger::NewArchivePath() const {
+  const auto listed = Archives.find(Player);
+  std::size_t number = listed == Archives.end() ? 0 : listed->second.size();
+  std::error_code ignored;
+  while (std::filesystem::exists(ArchivePath(number), ignored)) ++number;
+  return ArchivePath(number);
 }
 
 void StoreLedger::Score(const ScoreItem& item, bool addsUp) {

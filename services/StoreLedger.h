@@ -16,6 +16,9 @@ class StoreLedger {
     std::int64_t Score = 0;
   };
 
+  /// The longest name that the login takes. A ledger may hold longer ones, which are shown cut.
+  static constexpr std::size_t LongestName = 12;
+
   /// The name of the account used last, which stays after a logout.
   std::string Player;
   bool IsLoggedIn = false;
@@ -24,7 +27,7 @@ class StoreLedger {
   /// By player.
   std::map<std::string, std::vector<ArchiveDescription>> Archives;
 
-  /// A damaged ledger is logged, and what could be read of it is kept.
+  /// A damaged part of the ledger is logged and costs only itself; the ledger as it was is kept aside.
   void Load();
   /// Does not wait for the disk. The destructor does.
   void Save();
@@ -33,6 +36,9 @@ class StoreLedger {
   std::string UnionId() const;
   /// Where the player's archive of that number is kept.
   std::filesystem::path ArchivePath(std::size_t number) const;
+  /// Where the player's next archive goes: never onto a file that is there, which may belong to an archive whose
+  /// entry was damaged.
+  std::filesystem::path NewArchivePath() const;
   /// Adds to the player's score, or replaces it if it is better.
   void Score(const ScoreItem& item, bool addsUp);
 
@@ -40,6 +46,8 @@ class StoreLedger {
   std::string Text() const;
 
   std::future<void> _writing;
+  /// False when a damaged ledger could not be kept aside: writing it would lose what could not be read.
+  bool _writable = true;
 };
 
 }  // namespace kelvaro

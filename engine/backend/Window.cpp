@@ -8,6 +8,9 @@
 #include <stdexcept>
 #include <utility>
 
+#include "engine/data/Json.h"
+#include "engine/data/JsonWriter.h"
+
 namespace kelvaro {
 namespace {
 
@@ -41,8 +44,8 @@ Vec2i ParseWindowSize(const std::string& text) {
   std::istringstream stream(text);
   stream >> size.x >> cross >> size.y;
   if (stream.fail() || !stream.eof() || cross != 'x' || size != glm::clamp(size, SmallestWindow, LargestWindow)) {
-    throw std::runtime_error(fmt::format("--size: expected WxH from {}x{} to {}x{}, not \"{}\"", SmallestWindow.x,
-                                         SmallestWindow.y, LargestWindow.x, LargestWindow.y, text));
+    throw std::runtime_error(fmt::format("--size: expected WxH from {}x{} to {}x{}, not {}", SmallestWindow.x,
+                                         SmallestWindow.y, LargestWindow.x, LargestWindow.y, ToJson(Excerpt(text))));
   }
   return size;
 }

@@ -78,7 +78,7 @@ void Node::Destroy() {
     }
   }
   // Their routines end while handles to them are still good, and long before their memory goes.
-  if (!created.empty()) World::Use<Scheduler>().EndRoutinesOf(std::move(created));
+  if (!created.empty()) World::Use<Scheduler>().EndRoutinesOf(created);
   for (Node* node : doomed) {
     for (const auto& component : node->_components) component->Retire();
     node->Retire();

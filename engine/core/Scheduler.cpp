@@ -35,9 +35,12 @@ void Scheduler::Start(Component& owner, Routine routine) {
   const std::coroutine_handle<> frame = routine.Frame();
   Fiber& fiber = *_fibers.emplace_back(new Fiber{.Root = std::move(routine),
                                                  .Owner = owner,
+                                                 .Key = &owner,
+                                                 .Serial = _started++,
                                                  .Epoch = owner._routineEpoch,
                                                  .Parked = frame,
                                                  .Since = Time::FrameCount()});
+  File(fiber);
   if (_depth < MaxDepth) {
     Run(fiber);
   } else {
@@ -57,15 +60,23 @@ void Scheduler::ResumeFrameWaits() {
   ResumeDue(false);
   RunDelayedCalls();
   EndStopped();
-  std::erase_if(_fibers, [](const auto& fiber) { return !fiber->Parked; });
+  ForgetFinished();
 }
 
-void Scheduler::EndRoutinesOf(std::vector<const Component*> owners) {
-  std::ranges::sort(owners);
-  // Ending one runs destructors that may start or end others, hence the index.
-  for (std::size_t i = 0; i < _fibers.size(); ++i) {
-    Fiber& fiber = *_fibers[i];
-    if (!fiber.Resuming && std::ranges::binary_search(owners, fiber.Owner.Get())) fiber.End();
+void Scheduler::EndRoutinesOf(std::span<const Component* const> owners) {
+  std::vector<Fiber*> owned;
+  for (const Component* owner : owners) {
+    const auto filed = _byOwner.find(owner);
+    if (filed == _byOwner.end()) continue;
+    for (Fiber* fiber : filed->second) {
+      if (fiber->Owner.Get() == owner) owned.push_back(fiber);
+    }
+  }
+  std::ranges::sort(owned, {}, &Fiber::Serial);
+  // Ending one runs destructors that may start or end others, so the list is taken first. Fibers are freed only
+  // with the frame's waits, so the list stays good.
+  for (Fiber* fiber : owned) {
+    if (!fiber->Resuming) fiber->End();
   }
 }
 
@@ -80,6 +91,26 @@ void Scheduler::Fiber::End() {
   Parked = nullptr;
   Next = nullptr;
   [[maybe_unused]] const Routine ended = std::move(Root);
+}
+
+void Scheduler::File(Fiber& fiber) {
+  std::vector<Fiber*>& filed = _byOwner[fiber.Key];
+  fiber.Slot = filed.size();
+  filed.push_back(&fiber);
+}
+
+void Scheduler::ForgetFinished() {
+  std::erase_if(_fibers, [this](const auto& fiber) {
+    if (fiber->Parked) return false;
+    // The last of the owner's fibers takes the finished one's place.
+    const auto filed = _byOwner.find(fiber->Key);
+    std::vector<Fiber*>& owned = filed->second;
+    owned[fiber->Slot] = owned.back();
+    owned[fiber->Slot]->Slot = fiber->Slot;
+    owned.pop_back();
+    if (owned.empty()) _byOwner.erase(filed);
+    return true;
+  });
 }
 
 bool Scheduler::IsStopped(const Fiber& fiber) {

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <deque>
 #include <memory>
+#include <span>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -19,8 +21,8 @@ class Scheduler : public System {
   void ResumePhysicsWaits();
   void ResumeFrameWaits();
   /// Ends the routines of components whose memory is about to go, so that no frame of theirs outlives them. A
-  /// routine that is running ends when it next waits.
-  void EndRoutinesOf(std::vector<const Component*> owners);
+  /// routine that is running ends when it next waits. Costs what those components own, not all that runs.
+  void EndRoutinesOf(std::span<const Component* const> owners);
   std::size_t RoutineCount() const { return _fibers.size(); }
 
  private:
@@ -30,6 +32,12 @@ class Scheduler : public System {
   struct Fiber {
     Routine Root;
     Handle<Component> Owner;
+    /// Where the fiber is filed in `_byOwner`: the owner's address, which outlives the handle's reading, and the
+    /// place among that owner's fibers.
+    const Component* Key = nullptr;
+    std::size_t Slot = 0;
+    /// The order of starting, in which routines that end together end.
+    std::uint64_t Serial = 0;
     std::uint32_t Epoch = 0;
     std::coroutine_handle<> Next;
     std::coroutine_handle<> Parked;
@@ -56,8 +64,14 @@ class Scheduler : public System {
   void Advance(Fiber& fiber);
   void RunDelayedCalls();
   void EndStopped();
+  void File(Fiber& fiber);
+  void ForgetFinished();
 
   std::vector<std::unique_ptr<Fiber>> _fibers;
+  /// The same fibers by owner. A component's memory may be reused while a fiber of its is still filed, so a fiber
+  /// found here belongs to the owner only if its handle still reads as that owner.
+  std::unordered_map<const Component*, std::vector<Fiber*>> _byOwner;
+  std::uint64_t _started = 0;
   std::deque<Fiber*> _postponed;
   std::vector<DelayedCall> _delayed;
   Fiber* _running = nullptr;

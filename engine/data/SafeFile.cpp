@@ -5,6 +5,9 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <system_error>
 
 #include "engine/core/Log.h"
@@ -64,55 +67,83 @@ void Duplicate(const fs::path& from, const fs::path& to) {
   if (noLinks) fs::copy_file(from, to);
 }
 
+bool SameBytes(const fs::path& one, const fs::path& other) {
+  std::error_code failure;
+  if (fs::file_size(one, failure) != fs::file_size(other, failure) || failure) return false;
+  std::ifstream first(one, std::ios::binary);
+  std::ifstream second(other, std::ios::binary);
+  return std::equal(std::istreambuf_iterator<char>(first), {}, std::istreambuf_iterator<char>(second), {});
+}
+
 Json ReadRecord(const fs::path& path) {
   Json record = Json::ReadFile(path);
   if (!record.IsRecord()) record.Fail("expected a record");
   return record;
 }
 
-std::optional<Json> TryReadRecord(const fs::path& path) {
-  try {
-    return ReadRecord(path);
-  } catch (const DataError&) {
-    return std::nullopt;
-  }
-}
-
 }  // namespace
 
-std::optional<Json> SafeFile::Read() const {
-  if (!Exists(_path)) return std::nullopt;
-  try {
-    return ReadRecord(_path);
-  } catch (const DataError& damage) {
-    return Recover(damage.what());
-  }
+std::optional<Json> SafeFile::Read(const Check& check) const {
+  const Reading main = ReadWith(_path, check);
+  if (main.IsGood()) return main.Record;
+  if (!main.Exists && !Exists(BackupPath())) return std::nullopt;
+  return Recover(main, ReadWith(BackupPath(), check));
 }
 
-std::optional<Json> SafeFile::Recover(std::string_view damage) const {
-  std::optional<Json> backup = TryReadRecord(BackupPath());
+SafeFile::Reading SafeFile::ReadWith(const fs::path& path, const Check& check) {
+  Reading reading{.Exists = Exists(path)};
+  if (!reading.Exists) return reading;
+  try {
+    Json record = ReadRecord(path);
+    try {
+      if (check) check(record);
+    } catch (const Salvageable& damage) {
+      reading.Damage = damage.what();
+    }
+    reading.Record = std::move(record);
+  } catch (const DataError& damage) {
+    reading.Damage = damage.what();
+  }
+  return reading;
+}
+
+std::optional<Json> SafeFile::Recover(const Reading& main, const Reading& backup) const {
+  // A good backup first; else the newest record that can be used in part, which is worth more than a new game.
+  const Reading* used = backup.IsGood() || !main.Record ? &backup : &main;
+  if (!used->Record) used = nullptr;
+  std::string line = main.Exists ? main.Damage : _path.string() + ": is missing";
   try {
     const LockedFolder folder(_path);
-    const fs::path aside = UnusedAsidePath();
-    if (backup) {
-      // In this order there is no moment without a file, which would read as a new game.
-      Duplicate(_path, aside);
-      fs::rename(BackupPath(), _path);
-    } else {
-      fs::rename(_path, aside);
-      if (Exists(BackupPath())) fs::rename(BackupPath(), UnusedAsidePath());
+    if (main.Exists) {
+      // A file in use stays in place too, so that a stop before the next save finds it again.
+      const fs::path aside = used == &main ? KeepCopy(_path) : MoveAside(_path);
+      line += fmt::format("; kept as {}", aside.filename().string());
     }
-    Log::Error("{}; moved aside as {}, and {}", damage, aside.filename().string(),
-               backup ? "the backup took its place" : "there is no good backup");
+    if (!backup.Exists) {
+      line += "; there is no backup";
+    } else if (backup.IsGood()) {
+      line += "; the backup took its place";
+    } else {
+      const fs::path aside = used == &backup ? KeepCopy(BackupPath()) : MoveAside(BackupPath());
+      line += fmt::format("; the backup is damaged{} ({}), kept as {}", main.Exists ? " too" : "", backup.Damage,
+                          aside.filename().string());
+    }
+    // Until this rename there may be no file, and a missing one beside its backup reads as this again.
+    if (used == &backup) fs::rename(BackupPath(), _path);
+    if (used && !used->IsGood()) {
+      line += fmt::format("; what can be read of the {} is used", used == &main ? "file" : "backup");
+    }
+    Log::Error("{}", line);
   } catch (const std::system_error& failure) {
-    Log::Error("{}; it cannot be moved aside: {}", damage, failure.code().message());
+    Log::Error("{}; it cannot be kept aside: {}", line, failure.code().message());
   }
-  return backup;
+  return used ? used->Record : std::nullopt;
 }
 
 void SafeFile::Write(std::string_view text) const {
   fs::create_directories(_path.parent_path());
   const LockedFolder folder(_path);
+  ClearWorkingNames();
 
   BeforeStep(Step::Create);
   const Descriptor fresh(Beside(".tmp"), O_WRONLY | O_CREAT | O_TRUNC);
@@ -130,6 +161,16 @@ void SafeFile::Write(std::string_view text) const {
   folder.Sync();
 }
 
+void SafeFile::ClearWorkingNames() const {
+  for (const char* suffix : {".tmp", ".bak.tmp", ".bak"}) {
+    const fs::path path = Beside(suffix);
+    std::error_code ignored;
+    // A folder by one of these names would stop every save.
+    if (!Exists(path) || fs::is_regular_file(path, ignored)) continue;
+    Log::Error("{}: is not a file; kept as {}", path.string(), MoveAside(path).filename().string());
+  }
+}
+
 void SafeFile::KeepBackup() const {
   if (!Exists(_path)) return;
   BeforeStep(Step::LinkBackup);
@@ -143,6 +184,29 @@ void SafeFile::Delete() const {
   const LockedFolder folder(_path);
   for (const char* suffix : {".tmp", ".bak.tmp", ".bak", ""}) fs::remove(Beside(suffix));
   folder.Sync();
+}
+
+fs::path SafeFile::KeepAside() const {
+  const LockedFolder folder(_path);
+  const fs::path aside = KeepCopy(_path);
+  folder.Sync();
+  return aside;
+}
+
+fs::path SafeFile::KeepCopy(const fs::path& file) const {
+  fs::path aside;
+  for (int number = 1; Exists(aside = Beside(fmt::format(".damaged-{}", number))); ++number) {
+    // Read again before anything rewrote it, the file was kept at an earlier start, and once is enough.
+    if (SameBytes(file, aside)) return aside;
+  }
+  Duplicate(file, aside);
+  return aside;
+}
+
+fs::path SafeFile::MoveAside(const fs::path& file) const {
+  const fs::path aside = UnusedAsidePath();
+  fs::rename(file, aside);
+  return aside;
 }
 
 fs::path SafeFile::UnusedAsidePath() const {

@@ -19,13 +19,13 @@ SaveStore::~SaveStore() {
   _worker.join();
 }
 
-bool SaveStore::CacheFile() {
+bool SaveStore::CacheFile(const SafeFile::Check& check) {
   Flush();
   SaveStore& store = Get();
   // What the disk refused to take is newer than what it holds.
   if (store._failing && store._exists) return true;
 
-  const std::optional<Json> record = store._file.Read();
+  const std::optional<Json> record = store._file.Read(check);
   store._cached = true;
   store._exists = record.has_value();
   store._entries.clear();

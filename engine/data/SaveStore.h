@@ -22,8 +22,9 @@ class SaveStore : public System {
   ~SaveStore() override;
 
   static std::filesystem::path FilePath() { return Get()._file.Path(); }
-  /// Reads the whole file into memory, mending it if need be. False when there is none.
-  static bool CacheFile();
+  /// Reads the whole file into memory, mending it if need be, with `check` to tell a damaged one. False when there is
+  /// none.
+  static bool CacheFile(const SafeFile::Check& check = {});
   /// Whether there is a file, or one on its way to the disk.
   static bool FileExists();
   static void DeleteFile();

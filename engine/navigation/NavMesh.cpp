@@ -15,6 +15,8 @@ constexpr int MaxSearchNodes = 8192;
 constexpr float FloorTolerance = 0.4f;
 /// Bridges the cracks between floors that only just meet.
 constexpr float SoleHalfWidth = 0.01f;
+/// A metre among loose things counts as this many of clear floor: a walk goes a long way round rather than shove.
+constexpr float CrossingCost = 10;
 
 Vec2i TilesToCover(Vec3 size, float tileSize) {
   return glm::max(Vec2i(glm::ceil(Vec2(size.x, size.z) / tileSize)), 1);
@@ -33,6 +35,8 @@ NavMesh::NavMesh(const GraphSettings& settings)
   if (dtStatusFailed(_polygons->init(&params)) || dtStatusFailed(_query->init(_polygons.get(), MaxSearchNodes))) {
     throw std::length_error("the path graph's area is too large");
   }
+  _filter.setAreaCost(ClutteredArea, CrossingCost);
+  _clearFilter.setIncludeFlags(ClearFlag);
   _floorsByTile.resize(params.maxTiles);
   MarkDirty(settings.Area);
   RebuildDirty();
@@ -71,7 +75,7 @@ Vec2i NavMesh::TileAt(Vec3 point) const {
 void NavMesh::Rebuild(Vec2i tile) {
   std::vector<Solid> solids;
   for (const BoxCollider* collider : Physics::CollidersIn(_builder.Surroundings(tile), _settings.Layers)) {
-    solids.emplace_back(*collider, _settings.Walkable);
+    solids.emplace_back(*collider, _settings.Walkable, _settings.Loose);
   }
   _polygons->removeTile(_polygons->getTileRefAt(tile.x, tile.y, 0), nullptr, nullptr);
   _builder.Build(tile, solids, *_polygons);

@@ -28,6 +28,8 @@ class NavMesh {
   dtNavMesh& Polygons() const { return *_polygons; }
   dtNavMeshQuery& Query() const { return *_query; }
   const dtQueryFilter* Filter() const { return &_filter; }
+  /// Passes only where nothing loose stands, so that a straight line does not cut across what a walk goes round.
+  const dtQueryFilter* ClearFilter() const { return &_clearFilter; }
 
  private:
   Vec2i TileAt(Vec3 point) const;
@@ -40,6 +42,7 @@ class NavMesh {
   Owned<dtNavMesh> _polygons{dtAllocNavMesh(), dtFreeNavMesh};
   Owned<dtNavMeshQuery> _query{dtAllocNavMeshQuery(), dtFreeNavMeshQuery};
   dtQueryFilter _filter;
+  dtQueryFilter _clearFilter;
   Islands _islands{*_polygons};
   std::vector<std::vector<Solid>> _floorsByTile;
   std::set<int> _dirtyTiles;

@@ -6,7 +6,7 @@
 namespace kelvaro {
 
 void PathGraph::Scan() {
-  const navigation::GraphSettings settings{Area, Layers, Walkable, AgentRadius, AgentHeight};
+  const navigation::GraphSettings settings{Area, Layers, Walkable, AgentRadius, AgentHeight, Loose};
   _mesh = std::make_shared<navigation::NavMesh>(settings);
 }
 

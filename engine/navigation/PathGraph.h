@@ -22,6 +22,8 @@ class PathGraph : public Component {
   LayerMask Layers = AllLayers;
   /// Those of them whose tops are walked on: floors and ramps, but not tables.
   LayerMask Walkable = AllLayers;
+  /// Those of them that agents shove aside: walked round where there is room, crossed where there is none.
+  LayerMask Loose = 0;
   float AgentRadius = 0.25f;
   float AgentHeight = 1.2f;
 

@@ -14,8 +14,8 @@ namespace kelvaro {
 class PathObstacle : public Component {
  public:
   float Radius = 0.3f;
-  /// Where it comes to rest, the path graph is rebuilt round the box collider on its node, so that walks are planned
-  /// round it. For something that lies still for a while, such as a box; not for somebody who walks about.
+  /// Where it comes to rest, the path graph is rebuilt under the box collider on its node, so that walks are planned
+  /// with it there. For something that lies still for a while, such as a box; not for somebody who walks about.
   bool Carves = false;
   /// Agents keep out of it. One that is not minded still carves: a box high on a pile, which its lowest box stands in
   /// for among the agents.

@@ -131,7 +131,8 @@ void Route::Straighten(const NavMesh& mesh) {
   const Corners corners(_corridor, mesh);
   for (int i = 1; i < corners.Count; ++i) {
     const Vec3 corner = corners.Points[i];
-    _corridor.optimizePathVisibility(Raw(corner), FlatDistance(Here().Point, corner), &mesh.Query(), mesh.Filter());
+    _corridor.optimizePathVisibility(Raw(corner), FlatDistance(Here().Point, corner), &mesh.Query(),
+                                     mesh.ClearFilter());
   }
 }
 

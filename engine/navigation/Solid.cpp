@@ -12,14 +12,15 @@ constexpr float Upright = 1e-4f;
 
 }  // namespace
 
-Solid::Solid(const BoxCollider& collider, LayerMask walkable) : _extent(collider.WorldBounds()) {
+Solid::Solid(const BoxCollider& collider, LayerMask walkable, LayerMask loose)
+    : _extent(collider.WorldBounds()), _loose((loose & MaskOf(collider.GetNode().Layer)) != 0) {
   const TurnedBox box = collider.WorldBox();
   _center = box.Center;
   _halfExtents = box.HalfExtents;
   _axes = glm::mat3_cast(box.Rotation);
 
   const float upward = std::max({std::abs(_axes[0].y), std::abs(_axes[1].y), std::abs(_axes[2].y)});
-  _floor = (walkable & MaskOf(collider.GetNode().Layer)) != 0 && upward >= SteepestFloor;
+  _floor = !_loose && (walkable & MaskOf(collider.GetNode().Layer)) != 0 && upward >= SteepestFloor;
   _sloped = upward < Level;
 }
 

@@ -14,12 +14,14 @@ class Solid {
     float Top;
   };
 
-  Solid(const BoxCollider& collider, LayerMask walkable);
+  Solid(const BoxCollider& collider, LayerMask walkable, LayerMask loose);
 
   const Bounds& Extent() const { return _extent; }
   /// Its top may be walked on.
   bool IsFloor() const { return _floor; }
   bool IsSloped() const { return _sloped; }
+  /// It may be shoved aside, so it closes nothing.
+  bool IsLoose() const { return _loose; }
 
   /// The heights it fills in the upright square column that reaches `halfWidth` each way from (x, z).
   std::optional<Span> SpanAt(float x, float z, float halfWidth) const;
@@ -31,6 +33,7 @@ class Solid {
   Bounds _extent;
   bool _floor;
   bool _sloped;
+  bool _loose;
 };
 
 }  // namespace kelvaro::navigation

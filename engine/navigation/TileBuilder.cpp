@@ -26,7 +26,7 @@ constexpr int ClimbVoxels = 5;
 constexpr int FlushVoxels = 2;
 
 /// Ramps are told from level floors so that no polygon bends from one onto the other.
-enum Surface : unsigned char { Blocked = RC_NULL_AREA, LevelFloor, Ramp };
+enum Surface : unsigned char { Blocked = RC_NULL_AREA, LevelFloor, Ramp, Cluttered = ClutteredArea };
 
 /// A box that only touches a cell's edge stays out of that cell.
 constexpr float Hair = 1e-3f;
@@ -50,19 +50,37 @@ void Fill(rcContext& context, rcHeightfield& field, const Solid& solid) {
   }
 }
 
-bool Trace(rcContext& context, rcHeightfield& field, int headroom, rcPolyMesh& polygons) {
+/// Marks the floor that a loose solid stands on, and as far round it as an agent's radius reaches.
+void MarkCluttered(rcContext& context, const Solid& solid, float radius, rcCompactHeightfield& open) {
+  const Vec3 reach(radius, ClimbVoxels * VoxelHeight, radius);
+  const Vec3 low = solid.Extent().Min - reach;
+  const Vec3 high = solid.Extent().Max + Vec3(radius, 0, radius);
+  rcMarkBoxArea(&context, Raw(low), Raw(high), Cluttered, open);
+}
+
+/// The loose solids are marked on the floor once it has been traced.
+bool Trace(rcContext& context, rcHeightfield& field, int headroom, std::span<const Solid> solids, float radius,
+           rcPolyMesh& polygons) {
   const Owned<rcCompactHeightfield> open(rcAllocCompactHeightfield(), rcFreeCompactHeightfield);
   const Owned<rcContourSet> outlines(rcAllocContourSet(), rcFreeContourSet);
   rcFilterWalkableLowHeightSpans(&context, headroom, field);
-  return rcBuildCompactHeightfield(&context, headroom, ClimbVoxels, field, *open) &&
-         rcErodeWalkableArea(&context, RadiusCells, *open) && rcBuildDistanceField(&context, *open) &&
-         rcBuildRegions(&context, *open, BorderCells, 0, MergedRegionCells) &&
+  if (!rcBuildCompactHeightfield(&context, headroom, ClimbVoxels, field, *open) ||
+      !rcErodeWalkableArea(&context, RadiusCells, *open)) {
+    return false;
+  }
+  for (const Solid& solid : solids) {
+    if (solid.IsLoose()) MarkCluttered(context, solid, radius, *open);
+  }
+  return rcBuildDistanceField(&context, *open) && rcBuildRegions(&context, *open, BorderCells, 0, MergedRegionCells) &&
          rcBuildContours(&context, *open, OutlineError, 0, *outlines) &&
          (outlines->nconts == 0 || rcBuildPolyMesh(&context, *outlines, DT_VERTS_PER_POLYGON, polygons));
 }
 
 bool Install(rcPolyMesh& polygons, Vec2i tile, const GraphSettings& settings, dtNavMesh& mesh) {
-  std::fill_n(polygons.flags, polygons.npolys, 1);  // Detour's queries skip a polygon without flags.
+  // Detour's queries skip a polygon without flags.
+  for (int i = 0; i < polygons.npolys; ++i) {
+    polygons.flags[i] = polygons.areas[i] == Cluttered ? ClutteredFlag : ClearFlag;
+  }
   dtNavMeshCreateParams params{};
   params.verts = polygons.verts;
   params.vertCount = polygons.nverts;
@@ -116,16 +134,17 @@ void TileBuilder::Build(Vec2i tile, std::span<const Solid> solids, dtNavMesh& me
   rcCreateHeightfield(&context, *field, FieldCells, FieldCells, Raw(bounds.Min), Raw(bounds.Max), _cellSize,
                       VoxelHeight);
 
-  // Floors go first: Recast would make the top of an obstacle walkable if a floor were merged in beneath it.
+  // Floors go first: Recast would make the top of an obstacle walkable if a floor were merged in beneath it. What is
+  // loose leaves the floor under it.
   for (const bool floors : {true, false}) {
     for (const Solid& solid : solids) {
-      if (solid.IsFloor() == floors) Fill(context, *field, solid);
+      if (!solid.IsLoose() && solid.IsFloor() == floors) Fill(context, *field, solid);
     }
   }
 
   const Owned<rcPolyMesh> polygons(rcAllocPolyMesh(), rcFreePolyMesh);
   const int headroom = static_cast<int>(std::lround(_settings.AgentHeight / VoxelHeight));
-  const bool built = Trace(context, *field, headroom, *polygons) &&
+  const bool built = Trace(context, *field, headroom, solids, _settings.AgentRadius, *polygons) &&
                      (polygons->npolys == 0 || Install(*polygons, tile, _settings, mesh));
   if (!built) Log::Error("tile {}, {} of the path graph could not be built", tile.x, tile.y);
 }

@@ -15,7 +15,16 @@ struct GraphSettings {
   LayerMask Walkable;
   float AgentRadius;
   float AgentHeight;
+  /// Those of the layers whose solids may be shoved aside: the graph keeps the floor under them, but costly to cross.
+  LayerMask Loose = 0;
 };
+
+/// The polygons under a loose solid and within an agent's radius of it. Walks go round them where there is room, and
+/// cross them, shoving, only where there is none, so that nothing loose closes a way for good.
+inline constexpr unsigned char ClutteredArea = 3;
+/// What a polygon is flagged as: clear floor, or floor among loose things, which a straight line must not cut across.
+inline constexpr unsigned short ClearFlag = 1;
+inline constexpr unsigned short ClutteredFlag = 2;
 
 class TileBuilder {
  public:

@@ -3,6 +3,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/data/Json.h"
 #include "engine/net/HttpClient.h"
 #include "engine/net/Sha1.h"
 #include "engine/net/UnicodeForm.h"
@@ -53,9 +54,10 @@ void LoginManager::RequestFinishedCallback(const HttpRequest& req, const HttpRes
       const auto account = Json::Parse(req.Body, "request")["character_id"].As<std::string>();
       return TakeRewards(account, reply.As<TapTapCDKRequest>());
     }
-    const std::string refusal = toJavaString(reply.As<TapTapCDKErrorRequest>().message) + "!";
-    ToastStringShow(refusal);
-    Log::Info("{}", refusal);
+    // The toast shortens the service's text to its bubble, and the log line quotes it as every refusal does.
+    const std::string message = reply.As<TapTapCDKErrorRequest>().message;
+    ToastStringShow(message + "!");
+    Log::Info("{}!", toJavaString(Excerpt(message)));
   } catch (const DataError&) {
     ToastStringShow(RedemptionFailed);
   }
@@ -63,7 +65,7 @@ void LoginManager::RequestFinishedCallback(const HttpRequest& req, const HttpRes
 
 void LoginManager::TakeRewards(const std::string& account, const TapTapCDKRequest& reply) {
   ToastStringShow("兑换成功！奖励发放中...");
-  Log::Info("兑换成功！{}", toJavaString(reply.content));
+  Log::Info("兑换成功！{}", toJavaString(Excerpt(reply.content)));
   for (const auto& [name, number] : reply.content_obj) {
     // A reward never takes gold: a line of nothing or less, from a faulty service, pays nothing.
     if ((name == "Gold" || name == "金币") && number >= 1) _heldRewards[account].push_back(number);

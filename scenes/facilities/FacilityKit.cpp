@@ -103,7 +103,10 @@ FacilityShape FacilityKit::Finish() {
   Fields.RefuseUnread();
   // Square, so that it covers the facility however it is turned.
   Root.Get<SaveObjectClass>()->_UpdateGraphSize = Vec2(std::max(Solid.x, Solid.z) + 2 * PatchMargin);
-  return {&Body.GetModel(), _footprint};
+  FacilityShape shape{&Body.GetModel(), _footprint};
+  const auto* item = Catalogue.Find<DataObject_Item>(Fields.Title());
+  if (item && !OnAnyLeasedFloor) shape.FloorShopIndex = item->ShopIndex;
+  return shape;
 }
 
 }  // namespace kelvaro

@@ -28,6 +28,8 @@ class FacilityKit {
   Outline& Highlight;
   /// The size of the solid part, which stands on the origin.
   const Vec3 Solid;
+  /// It may stand on the floor of any leased shop, not only on that of the shop that sells it.
+  bool OnAnyLeasedFloor = false;
 
   /// The facility's class and nothing more.
   template <class T>

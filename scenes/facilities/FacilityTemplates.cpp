@@ -44,9 +44,8 @@ FacilityShape Wire(const Json& record, const CatalogueLibrary& catalogue, Node& 
 void Register(const Json& record, const std::shared_ptr<const CatalogueLibrary>& catalogue) {
   // Wiring one copy now finds every mistake in the record at the start, and not when the player buys it.
   Node trial("Trial");
-  FacilityShape shape = Wire(record, *catalogue, trial);
+  const FacilityShape shape = Wire(record, *catalogue, trial);
   const auto title = record["Title"].As<std::string>();
-  if (const auto* item = catalogue->Find<DataObject_Item>(title)) shape.FloorShopIndex = item->ShopIndex;
   if (!World::Use<FacilityShapes>().ByTitle.emplace(title, shape).second) {
     record.Named(title)["Title"].Fail("is the title of another facility too");
   }

@@ -16,8 +16,8 @@ struct FacilityShape {
   /// In the facility's own space: its solid part and the floor that its users stand on.
   Bounds Footprint;
   /// The shop on whose floor it may stand: the one that it is ordered for, by its catalogue record's `ShopIndex`. So
-  /// what the service area sells, decorations too, stands on the service area's floors: the concourse and the terrace.
-  /// `DataObject_Item::NoShop` for a facility that is not sold.
+  /// benches and cash machines stand on the service area's floors: the concourse and the terrace.
+  /// `DataObject_Item::NoShop`, for any leased shop's floor, for bins and decorations and for what is not sold.
   int FloorShopIndex = DataObject_Item::NoShop;
 };
 

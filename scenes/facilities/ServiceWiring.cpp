@@ -45,12 +45,16 @@ void WireArcadeMachine(FacilityKit& kit) {
   WirePlay(kit, kit.AddBought<ArcadeMachine>());
 }
 
+// Litter falls in the shops too, and a decoration pleases the same in every one, so these two stand on any leased
+// floor.
 void WireBin(FacilityKit& kit) {
   kit.AddBought<RubbishBin>();
+  kit.OnAnyLeasedFloor = true;
 }
 
 void WireDecoration(FacilityKit& kit) {
   kit.AddBought<Landscape>().Weight = kit.Fields["Weight"].Between(0.0f, 1.0f);
+  kit.OnAnyLeasedFloor = true;
 }
 
 }  // namespace kelvaro

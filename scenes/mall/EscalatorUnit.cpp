@@ -3,6 +3,7 @@
 #include "engine/graphics/ModelRenderer.h"
 #include "game/Layers.h"
 #include "game/Scripts/Interact/InteractItem.h"
+#include "game/Scripts/Shop/BoxFreeRoom.h"
 #include "scenes/mall/Chunk.h"
 #include "scenes/mall/Fittings.h"
 #include "scenes/mall/MovingSteps.h"
@@ -54,6 +55,22 @@ void AddLane(Node& body, Escalator& escalator, const Model& model, float directi
   steps.StepsPerSecond = direction * StepsPerSecond;
 }
 
+/// A box that comes to rest in the mouth or on the steps, or falls from them to the storey below, goes back to the
+/// trading floor beside the mouth: nobody could fetch it from there, and customers would be stuck at it.
+void KeepBoxesOff(Node& mouth, float farHeight) {
+  constexpr float BesideMouth = 0.6f;
+  constexpr float OutOfMouth = 0.5f;
+  // Where the steps end on the storey below, a box slides off them a little way.
+  const float pastFarEnd = farHeight < 0 ? 0.5f : 0;
+  const Bounds room{{-HalfWidth, -Rise - 1, -Length - pastFarEnd}, {HalfWidth, Rise + BarrierHeight, 0}};
+  Node& node = AddSolid(mouth, Layers::Marker, room);
+  node.Name = "BoxFreeRoom";
+  auto& kept = node.Add<BoxFreeRoom>();
+  for (const float side : {-1.0f, 1.0f}) {
+    kept.Beside.emplace_back(mouth.AddChild("BoxesBeside", {side * (HalfWidth + BesideMouth), 0, OutOfMouth}));
+  }
+}
+
 /// Each pair of points lies at the two ends of one lane, so the shortest way between them is that lane.
 void AddWayPoints(Escalator& escalator, Node& mouth, float farHeight) {
   constexpr float InsideFarEnd = 0.7f - Length;
@@ -101,6 +118,7 @@ Escalator& BuildEscalator(Node& parent, const EscalatorPlan& plan) {
   const float farHeight = fromBelow ? -Rise : Rise;
   Node& mouth = (fromBelow ? Spot{{0, Rise, Length}, 0} : Spot{Vec3(0), 180}).AddTo(body, "Mouth");
   AddSides(mouth, farHeight);
+  KeepBoxesOff(mouth, farHeight);
   KeepClear(mouth, {{-HalfWidth, 0}, {HalfWidth, ClearBeforeMouth}});
   AddWayPoints(escalator, mouth, farHeight);
   AddBarrier(escalator, mouth, *plan.Barrier);

@@ -20,6 +20,7 @@ void AddPathGraph(Node& mall) {
   auto& graph = mall.Add<PathGraph>();
   graph.Layers = Layers::WalkedRound;
   graph.Walkable = MaskOf(Layers::Floor);
+  graph.Loose = MaskOf(Layers::Box);
   for (const Handle<BoxCollider>& collider : mall.FindAll<BoxCollider>()) {
     if (collider->GetNode().Layer != Layers::Floor) continue;
     graph.Area.Include(collider->WorldBounds().Min);

@@ -9,7 +9,6 @@ namespace {
 
 using namespace Kit;
 
-constexpr std::size_t LongestName = 12;
 constexpr float ToastHeight = 56;
 constexpr float ToastLift = 6;
 
@@ -25,7 +24,7 @@ void BuildLoginSheet(Node& parent, LocalGameStore& store) {
 
   store.LoginSheet = screen;
   store.NameField = TextField(account, Localization::Get("Login.Name")).Size({600, Theme::Size("Button")});
-  store.NameField->CharacterLimit = LongestName;
+  store.NameField->CharacterLimit = StoreLedger::LongestName;
   store.DefaultPlayer = Localization::Get("Login.DefaultName");
   store.CancelButton =
       TextButton(buttons, Sprite::Emoji("👋"), Localization::Get("Confirm.No"), "Sand", 380).Shortcut(Key::Escape);

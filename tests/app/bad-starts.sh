@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Whatever keeps the program given as $1 from starting must end it with one clear line and a failure.
+# Whatever keeps the program given as $1 from starting must end it with one clear line and a failure. The line stays
+# short whatever the argument that it quotes.
 set -euo pipefail
 game=$1
 scratch=$(mktemp -d)
@@ -9,10 +10,12 @@ export XDG_DATA_HOME=$scratch SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
 refuses() {
   local expected=$1 status=0
   shift
+  local run="$*"
   timeout 60 "$@" 2>"$scratch/said" || status=$?
-  if [ $status != 1 ] || [ "$(wc -l <"$scratch/said")" != 1 ] || ! grep -qF -- "$expected" "$scratch/said"; then
-    echo "expected one line with \"$expected\" from: $*; got status $status and:"
-    cat "$scratch/said"
+  if [ $status != 1 ] || [ "$(wc -l <"$scratch/said")" != 1 ] || [ "$(wc -c <"$scratch/said")" -gt 500 ] ||
+    ! grep -qF -- "$expected" "$scratch/said"; then
+    echo "expected one line with \"$expected\" from: ${run:0:200}; got status $status and:"
+    head -c 500 "$scratch/said"
     exit 1
   fi
 }
@@ -23,6 +26,9 @@ refuses --scene "$game" --scene attic
 refuses --input "$game" --input voice
 refuses --seed "$game" --seed lucky
 for size in 1280 0x0 1280x720p 99999999999x720; do refuses --size "$game" --size $size; done
+long=$(head -c 100000 /dev/zero | tr '\0' x)
+for flag in --size --scene --input --seed --data-dir --services; do refuses "$flag: " "$game" $flag "$long"; done
+for extra in "--$long" "$long"; do refuses "is not a flag" "$game" "$extra"; done
 refuses "cannot hold the save" "$game" --data-dir /dev/null/saves
 mkfifo "$scratch/pipe"
 for special in "$scratch/pipe" /dev/zero "$scratch"; do refuses "$special: is not a regular file" "$game" --services "$special"; done

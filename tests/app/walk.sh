@@ -3,9 +3,9 @@
 set -euo pipefail
 scratch=$(mktemp -d)
 cd "$scratch"
-# An empty save leads past the tutorial.
+# A save of a new store leads past the tutorial.
 mkdir -p data/.Save
-echo '{}' >data/.Save/SaveFile.es3
+echo '{"Versions": 0}' >data/.Save/SaveFile.es3
 SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "$1" --data-dir data --scene store --input desktop --size 640x360 --seed 1 &
 game=$!
 trap 'kill -KILL $game 2>/dev/null || true; rm -rf "$scratch"' EXIT

@@ -125,6 +125,31 @@ TEST_F(PlayingByHand, AGrillIsRefusedOnTheConcourseAndPlacedInTheFastFoodRestaur
   EXPECT_EQ(TimesPlayed("Place"), 1);
 }
 
+// Litter falls in the shops too, but benches and cash machines serve only the customers on their way out.
+TEST_F(PlayingByHand, ABinStandsInALeasedShopAndABenchDoesNotNorABinInAClosedShop) {
+  constexpr std::size_t Dessert = 2;
+  ASSERT_FALSE(Shop(Dessert).IsSigned);
+  const float frontward = YawOf(Shop(Supermarket).GetNode().Forward());
+  const Vec3 inside = InShop(Supermarket, {2, 0, -6});
+  const Handle<PackageBox> bench = Deliver("长椅", 1, InShop(Supermarket, {0, 0, 2}));
+  ASSERT_TRUE(Bot.Fetch(bench));
+  ASSERT_TRUE(Bot.HoldOver(inside, frontward));
+  EXPECT_EQ(GhostColour(), Red);
+  Bot.Press(1);
+  EXPECT_EQ(bench->Quantity, 1);
+  ASSERT_TRUE(Bot.PutDown());
+
+  const Handle<PackageBox> bin = Deliver("垃圾桶", 1, InShop(Supermarket, {1, 0, 2}));
+  ASSERT_TRUE(Bot.Fetch(bin));
+  ASSERT_TRUE(Bot.HoldOver(InShop(Dessert, {0, 0, 1}), frontward)) << "over the fence";
+  EXPECT_EQ(GhostColour(), Red);
+  Bot.Press(1);
+  EXPECT_EQ(bin->Quantity, 1);
+  const Handle<Node> placed = Bot.PlaceAt(inside, frontward);
+  ASSERT_TRUE(placed);
+  EXPECT_EQ(placed->Parent(), Shop(Supermarket).SaveObjectRoot);
+}
+
 TEST_F(PlayingByHand, AGrillThatAnOlderGameLeftOnTheConcourseStaysThere) {
   Place(Grill, 0, {-5, 0.01f, -6}, 90);
   ExpectToSurviveASave();

@@ -11,6 +11,7 @@
 #include "game/Scripts/UI/Pad/PadUI_SignedShopFrame.h"
 #include "game/Scripts/UI/Pad/PublicityFrame/PublicityFrame.h"
 #include "game/Scripts/UI/Pad/StockClerkFrame/StockClerkFrame.h"
+#include "tests/support/store/NewStoreSave.h"
 #include "tests/support/store/TabletFixture.h"
 
 namespace kelvaro {
@@ -27,7 +28,7 @@ class PlayingTheTablet : public TabletFixture {
         OrderApp().GetNode().FindIf<ShopFrame_Item>([&](auto& entry) { return entry._Item->Title == title; }));
   }
 
-  void OpenWithCustomers() { OpenStore("{}"); }
+  void OpenWithCustomers() { OpenStore(NewStoreSave); }
 
   int Undiscovered() {
     EXPECT_TRUE(OpenApp("Customers"));

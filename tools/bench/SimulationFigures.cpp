@@ -23,10 +23,17 @@ constexpr int BareCrowdSteps = 400;
 constexpr int Saves = 15;
 constexpr int Scans = 5;
 constexpr int Patches = 60;
+constexpr int DestroyedChildren = 4000;
+constexpr int Destructions = 5;
 constexpr int LooseBoxes = 100;
 /// Long enough for the boxes to land and for the crowd to find its way round them.
 constexpr int SettlingSeconds = 10;
 const Vec3 PlacedSize{2};
+
+/// Holds one routine for as long as it lives, as a customer holds the step it is at.
+struct Waiter : Component {
+  Routine Wait() { co_await Seconds(1e6F); }
+};
 
 /// Reports the slow frames and the autosave, and gives the milliseconds that a second of the game costs.
 double MeasureTrade(BusyStore& store, int people) {
@@ -70,6 +77,19 @@ void MeasureGraph() {
   Report("graph_patch_ms", Percentile(patches, 90));
 }
 
+/// Destroys many children that each hold a routine, as a load clears the customers, beside the routines of the
+/// store in play, and times that alone.
+double DestroyChildren() {
+  Node& parent = Scenes::Root().AddChild("Children");
+  for (int child = 0; child < DestroyedChildren; ++child) {
+    Waiter& waiter = parent.AddChild("Child").Add<Waiter>();
+    waiter.Start(waiter.Wait());
+  }
+  const double spent = Milliseconds([&] { parent.DestroyChildren(); });
+  parent.Destroy();
+  return spent;
+}
+
 double PeakMegabytes() {
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
@@ -90,6 +110,9 @@ double MeasureMany(double fewCost) {
   const double bareCost = TimeBareCrowd(ManyPeople, BareCrowdSteps) / Time::FixedDelta;
   Report("crowd_ratio_999", manyCost / bareCost);
   Report("growth_999_over_100", (manyCost / ManyPeople) / (fewCost / FewPeople));
+  std::vector<double> destructions(Destructions);
+  std::ranges::generate(destructions, DestroyChildren);
+  Report(fmt::format("destroy_ms_{}", DestroyedChildren), Median(destructions));
   Report("load_ms_999", store.Open());
   Report("rss_mb_999", PeakMegabytes());
   return bareCost;

@@ -13,6 +13,7 @@
 #include "scenes/Setup.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/store/FullStore.h"
+#include "tests/support/store/NewStoreSave.h"
 #include "tests/support/store/PlayerBot.h"
 
 namespace kelvaro {
@@ -26,8 +27,8 @@ constexpr int SecondsBetweenRounds = 10;
 
 void WriteFullStore(const std::filesystem::path& file, int people) {
   const TempFolder data;
-  // Any save gets the game past its tutorial.
-  data.Write(".Save/SaveFile.es3", "{}");
+  // A save gets the game past its tutorial.
+  data.Write(".Save/SaveFile.es3", NewStoreSave);
   const World world({.DataPath = data.Path(), .WallClock = [] { return WallClock; }});
   SetUpGame({});
   Scenes::Load(SceneIndex::Store);

@@ -135,6 +135,15 @@ const ViewGroup WayRoundViews("way-round", [](const Album& album) {
     stage.Shoot("customer-by-boxes");
   }
 
+  // As a save may hold it: sunk into the mouth, inside the barrier that keeps the player out.
+  if (album.Wants("box-off-escalator")) {
+    const Node& mouth = *ClientManager::Instance->Escalators.front()->EnterPoint_2->Parent();
+    PackageBox::Create("食用油", 1, mouth.ToWorld({0.66f, 0.6f, -0.8f}), mouth.Rotation());
+    stage.Play(3);
+    stage.Aim(mouth.ToWorld({-2.5f, 2.4f, 4.5f}), mouth.ToWorld({0.6f, 0.2f, 0}), 55);
+    stage.Shoot("box-off-escalator");
+  }
+
   // By touch, as a player would.
   stage.LookAsPlayer();
   PlayerBot bot;

@@ -1,5 +1,5 @@
-// The player at work: placing a shelf, stocking it, holding a grill where it does not belong, and putting a meal
-// together.
+// The player at work: placing a shelf, stocking it, holding a grill where it does not belong and a bin where it
+// does, and putting a meal together.
 #include <fmt/format.h>
 
 #include "game/Scripts/Manager/GameManager.h"
@@ -85,12 +85,19 @@ void ShootShelving(Stage& stage, PlayerBot& bot) {
   stage.Shoot("litter");
 }
 
-/// A grill belongs in the fast-food restaurant: held over the concourse, its ghost is red.
-void ShootWrongFloor(Stage& stage, PlayerBot& bot) {
+/// A grill belongs in the fast-food restaurant: held over the concourse, its ghost is red. A bin serves any shop.
+void ShootFloors(Stage& stage, PlayerBot& bot) {
   Require(bot.Fetch(Deliver("汉堡机", {-5, 0, -3.4f})), "take the grill");
   Require(bot.HoldOver({-4.125f, 0, -5.125f}, 0), "hold the grill over the concourse");
   stage.Shoot("ghost-wrong-floor");
   Require(bot.PutDown(), "put the grill down");
+
+  Require(bot.Fetch(Deliver("垃圾桶", InShop(Supermarket, {0, 0, 2}))), "take the bin");
+  bot.WalkTo(InShop(Supermarket, {-1, 0, -3.5f}));
+  Require(bot.HoldOver(InShop(Supermarket, {-1, 0, -6}), YawOf(Shop(Supermarket).GetNode().Forward())),
+          "hold the bin over the supermarket's floor");
+  stage.Shoot("ghost-bin-in-shop");
+  Require(bot.PutDown(), "put the bin down");
 }
 
 void ShootKitchen(Stage& stage, PlayerBot& bot) {
@@ -118,7 +125,7 @@ const ViewGroup Hands("hands", [](const Album& album) {
   stage.Play(StartUpSeconds);
   PlayerBot bot;
   ShootShelving(stage, bot);
-  ShootWrongFloor(stage, bot);
+  ShootFloors(stage, bot);
   ShootKitchen(stage, bot);
 });
 

@@ -13,6 +13,7 @@
 #include "engine/ui/Input.h"
 #include "game/Layers.h"
 #include "scenes/Setup.h"
+#include "tests/support/store/NewStoreSave.h"
 
 namespace kelvaro {
 namespace {
@@ -61,7 +62,7 @@ Stage::Stage(const Album& album, const StageOptions& options) : _album(album), _
     std::filesystem::create_directories(SaveStore::FilePath().parent_path());
     std::filesystem::copy(options.Save, SaveStore::FilePath());
   } else if (!options.Tutorial) {
-    _data.Write(SaveStore::FilePath(), "{}");
+    _data.Write(SaveStore::FilePath(), NewStoreSave);
   }
   Input::SetScreenSize(album.Size);
   SetUpGame({.Desktop = options.Desktop});

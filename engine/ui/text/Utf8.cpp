@@ -32,4 +32,10 @@ bool IsControlCharacter(char32_t character) {
   return utf8proc_category(static_cast<utf8proc_int32_t>(character)) == UTF8PROC_CATEGORY_CC;
 }
 
+std::string Shortened(std::string_view text, std::size_t characters) {
+  const std::u32string decoded = DecodeUtf8(text);
+  if (decoded.size() <= characters) return std::string(text);
+  return characters == 0 ? std::string() : EncodeUtf8(decoded.substr(0, characters - 1)) + "…";
+}
+
 }  // namespace kelvaro

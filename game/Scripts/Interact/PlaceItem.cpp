@@ -82,7 +82,8 @@ ShopManager* PlaceItem::ShopOfFloor(const Node& surface) const {
   return shop && shop->IsSigned ? shop : nullptr;
 }
 
-// A facility only serves the shop that it is ordered for: its clerks and its customers never come out to another.
+// A facility only serves the shop that it is ordered for: its clerks and its customers never come out to another. Bins
+// and decorations serve wherever they stand, so they take any leased floor.
 ShopManager* PlaceItem::ShopAt(Vec3 position) const {
   const auto floor = Physics::Raycast(position + WorldUp * FloorProbe, -WorldUp, 2 * FloorProbe, _LayerMask);
   ShopManager* shop = floor ? ShopOfFloor(floor->Collider->GetNode()) : nullptr;

@@ -1,6 +1,7 @@
 // The store's state: money, the calendar, the catalogue, and starting, saving and leaving a game.
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,7 +19,17 @@ class TutorialUI;
 
 class GameManager : public Component {
  public:
+  /// A figure of the money or the calendar, as the save holds it: always within its range.
+  struct Figure {
+    const char* Key;
+    int GameManager::*Field;
+    int Min;
+    int Max;
+  };
+
   static inline Handle<GameManager> Instance;
+  /// In the order of the save.
+  static const std::array<Figure, 8> Figures;
 
   /// The data version of `NewItem`: a list saved by an older version gives way to the scene's.
   float Versions = 0.1f;
@@ -76,6 +87,9 @@ class GameManager : public Component {
   bool IsInPlay() const { return _autosaving && !_left; }
   Routine SaveIEnumerator();
   void Save();
+  /// Throws `DataError` where `save` holds none of the game's keys, and `SafeFile::Salvageable` where a value that the
+  /// whole store rests on cannot be read. A missing key is no damage: older versions wrote fewer.
+  void CheckSave(const Json& save) const;
   void Load();
   void Logout();
   void Restart();

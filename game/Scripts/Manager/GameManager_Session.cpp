@@ -1,4 +1,6 @@
 // Starting, saving, loading and leaving a game.
+#include <limits>
+
 #include "engine/core/Application.h"
 #include "engine/core/Scenes.h"
 #include "engine/core/Time.h"
@@ -41,6 +43,17 @@ Vec3 ReadStandingPlace(const Json& json) {
 
 }  // namespace
 
+const std::array<GameManager::Figure, 8> GameManager::Figures{{
+    {"Gold", &GameManager::Gold, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()},
+    {"Expenditure", &GameManager::Expenditure, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()},
+    {"Income", &GameManager::Income, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()},
+    {"Year", &GameManager::Year, 0, std::numeric_limits<int>::max()},
+    {"Month", &GameManager::Month, 1, 12},
+    {"Day", &GameManager::Day, 0, 30},
+    {"Hour", &GameManager::Hour, 0, 23},
+    {"Minute", &GameManager::Minute, 0, 59},
+}};
+
 void GameManager::OnCreate() {
   Instance = this;
   Application::Get().KeepScreenAwake = true;
@@ -53,7 +66,7 @@ void GameManager::OnStart() {
 
 Routine GameManager::StartGame() {
   co_await Seconds(StartDelay);
-  if (!SaveStore::CacheFile()) {
+  if (!SaveStore::CacheFile([this](const Json& save) { CheckSave(save); })) {
     _TutorialUI->SetActive(true);
     _TutorialUI->Open();
     co_return UIManager::Instance->CloseGamePlayCanvas();
@@ -89,14 +102,7 @@ void GameManager::Save() {
   if (!_maySave || PadUI::Instance->IsSettling()) return;
   SaveStore::Save("Versions", Versions);
   SaveStore::Save("NewItem", NewItem);
-  SaveStore::Save("Gold", Gold);
-  SaveStore::Save("Expenditure", Expenditure);
-  SaveStore::Save("Income", Income);
-  SaveStore::Save("Year", Year);
-  SaveStore::Save("Month", Month);
-  SaveStore::Save("Day", Day);
-  SaveStore::Save("Hour", Hour);
-  SaveStore::Save("Minute", Minute);
+  for (const Figure& figure : Figures) SaveStore::Save(figure.Key, this->*figure.Field);
 
   const Player& player = *Player::Instance;
   SaveStore::Save("PlayerPosition", player.Position());
@@ -130,14 +136,10 @@ void GameManager::Load() {
 
 void GameManager::LoadFigures() {
   if (SaveStore::Load<float>("Versions") >= Versions) NewItem = SaveStore::Load("NewItem", NewItem);
-  Gold = SaveStore::Load("Gold", Gold);
-  Expenditure = SaveStore::Load("Expenditure", Expenditure);
-  Income = SaveStore::Load("Income", Income);
-  Year = SaveStore::Load("Year", Year, 0, std::numeric_limits<int>::max());
-  Month = SaveStore::Load("Month", Month, 1, 12);
-  Day = SaveStore::Load("Day", Day, 0, 30);
-  Hour = SaveStore::Load("Hour", Hour, 0, 23);
-  Minute = SaveStore::Load("Minute", Minute, 0, 59);
+  for (const Figure& figure : Figures) {
+    int& field = this->*figure.Field;
+    field = SaveStore::Load(figure.Key, field, figure.Min, figure.Max);
+  }
 }
 
 void GameManager::LoadPlayer() {

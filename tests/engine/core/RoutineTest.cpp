@@ -156,6 +156,33 @@ TEST_F(RoutineTest, ARoutineEndsWithinTheFrameItsNodeIsDestroyedIn) {
   }
 }
 
+// Each owner's routines are found by their owner, and one owner's may finish between others of its own.
+TEST_F(RoutineTest, DestroyingChildrenEndsAtOnceTheRoutinesTheyOwnAndNoOthers) {
+  int gone = 0;
+  Node& parent = Scenes::Root().AddChild("Parent");
+  for (int child = 0; child < 3; ++child) {
+    Actor& actor = parent.AddChild("Child").Add<Actor>();
+    actor.Outside = &gone;
+    actor.Start(actor.Hold());
+    actor.Start(actor.Chain(1));
+    actor.Start(actor.Hold());
+  }
+  Subject->Outside = &gone;
+  Subject->Start(Subject->Hold());
+  Subject->Start("Count");
+  Frames(1);
+
+  parent.DestroyChildren();
+  EXPECT_EQ(gone, 6);
+  const int counted = Subject->Counted;
+  Frames(2);
+  EXPECT_EQ(gone, 6);
+  EXPECT_EQ(Subject->Counted, counted + 2);
+
+  Subject->DestroyNode();
+  EXPECT_EQ(gone, 7);
+}
+
 TEST(RoutineEndTest, ARoutineEndsBeforeTheNodesWhenTheWorldEnds) {
   int gone = 0;
   {

@@ -8,6 +8,8 @@
 #include <csignal>
 #include <filesystem>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "tests/support/WorldTest.h"
 
@@ -129,6 +131,51 @@ TEST_F(SaveStoreTest, WithNoBackupADamagedFileMeansNoSaveAndIsStillKept) {
   EXPECT_FALSE(SaveStore::FileExists());
   SaveGold(1);
   EXPECT_EQ(Data.Read(std::string(File) + ".damaged-1"), "{");
+}
+
+TEST_F(SaveStoreTest, WithNoGoodBackupTheNewestRecordThatCanBeUsedInPartIsAndEveryDamagedFileIsKept) {
+  // Without a number of gold, this is no save; with a damaged one, a save that is better than none.
+  const SafeFile::Check check = [](const Json& record) {
+    if (!record["Gold"]) record.Fail("has no gold");
+    if (!record["Gold"].IsNumber()) throw SafeFile::Salvageable("the gold is damaged");
+  };
+  const std::string mainPart = R"({"Gold": "x", "Day": 1})";
+  const std::string backupPart = R"({"Gold": "x", "Day": 2})";
+  struct Case {
+    std::optional<std::string> Main, Backup;
+    /// The day of what is used, if anything is, and what is kept aside, in order.
+    std::optional<int> Day;
+    std::vector<std::string> Kept;
+  };
+  const Case cases[] = {
+      {mainPart, std::nullopt, 1, {mainPart}},
+      {mainPart, "{}", 1, {mainPart, "{}"}},
+      {mainPart, R"({"Gold": 5, "Day": 3})", 3, {mainPart}},
+      {"{", backupPart, 2, {"{", backupPart}},
+      {std::nullopt, backupPart, 2, {backupPart}},
+      {"{}", std::nullopt, std::nullopt, {"{}"}},
+      {std::nullopt, "[", std::nullopt, {"["}},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(fmt::format("{} beside {}", test.Main.value_or("nothing"), test.Backup.value_or("nothing")));
+    Running.reset();
+    fs::remove_all(Data.Path() / ".Save");
+    if (test.Main) Data.Write(File, *test.Main);
+    if (test.Backup) Data.Write(Backup, *test.Backup);
+    Relaunch();
+
+    const LogCapture log;
+    EXPECT_EQ(SaveStore::CacheFile(check), test.Day.has_value());
+    EXPECT_EQ(SaveStore::Load<int>("Day"), test.Day);
+    EXPECT_THAT(log.Lines(), testing::ElementsAre(testing::HasSubstr("SaveFile.es3")));
+    // Saving again writes over none of them.
+    SaveGold(7);
+    SaveGold(8);
+    for (std::size_t i = 0; i < test.Kept.size(); ++i) {
+      EXPECT_EQ(Data.Read(fmt::format("{}.damaged-{}", File, i + 1)), test.Kept[i]);
+    }
+    EXPECT_FALSE(fs::exists(Data.Path() / fmt::format("{}.damaged-{}", File, test.Kept.size() + 1)));
+  }
 }
 
 TEST_F(SaveStoreTest, DeletingTakesTheBackupAndAPendingWriteWithIt) {

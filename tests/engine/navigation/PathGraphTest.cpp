@@ -60,6 +60,35 @@ TEST_F(PathGraphTest, AnObstacleDroppedOnAnAgentAndOnItsGoalStopsNobody) {
   EXPECT_THAT(agent.Position(), IsWithin(1.5f, Vec3(6, 0, 0)));
 }
 
+TEST_F(PathGraphTest, WhatIsLooseIsWalkedRoundWhereThereIsRoomAndCrossedWhereThereIsNone) {
+  constexpr int LooseLayer = 2;
+  Graph.Loose = MaskOf(LooseLayer);
+  const auto nearest = [](const std::vector<Vec3>& path, Vec3 from) {
+    float nearest = 100;
+    for (std::size_t i = 1; i < path.size(); ++i) {
+      const Vec3 along = Flat(path[i] - path[i - 1]);
+      const float share = std::clamp(glm::dot(Flat(from - path[i - 1]), along) / glm::dot(along, along), 0.0f, 1.0f);
+      nearest = std::min(nearest, glm::length(Flat(path[i - 1] + along * share - from)));
+    }
+    return nearest;
+  };
+  const auto addLoose = [&](Vec3 size) -> BoxCollider& {
+    BoxCollider& box = AddObstacle(Vec3(0), size);
+    box.GetNode().Layer = LooseLayer;
+    Play(0.1f);
+    return box;
+  };
+  const auto walk = [&] { return Graph.FindPath({0.1f, 0, -4}, {0, 0, 4}); };
+
+  BoxCollider& lone = addLoose({0.5f, 0.36f, 0.4f});
+  EXPECT_GT(nearest(walk(), Vec3(0)), 0.4f) << "in open floor it goes round";
+  Remove(lone);
+
+  AddWallWithDoor(1);
+  addLoose({1, 0.36f, 0.4f});
+  EXPECT_THAT(walk().back(), IsWithin(0.05f, Vec3(0, 0, 4))) << "filling a doorway, it is crossed";
+}
+
 TEST_F(PathGraphTest, AnAgentStepsOutNeitherThroughAWallNorIntoAPocket) {
   AddObstacle({0, 0, 6}, {24, 3, 0.2f});
   PathAgent& buried = AddAgent({-6, 0, 5.6f});

@@ -98,7 +98,7 @@ TEST_F(PathObstacleTest, WhatComesToStandOnSomebodyWhoWaitsPushesItOutOfTheWay) 
   EXPECT_TRUE(agent.ReachedEndOfPath());
 }
 
-TEST_F(PathObstacleTest, AShovedBoxIsCutOutOfTheGraphAnewOnlyOnceItRestsSomewhereNew) {
+TEST_F(PathObstacleTest, AShovedBoxChangesTheGraphOnlyOnceItRestsSomewhereNew) {
   Node& box = Scenes::Root().AddChild("Box");
   box.Add<BoxCollider>(Vec3(0.6f), WorldUp * 0.3f);
   box.Add<PathObstacle>().Carves = true;

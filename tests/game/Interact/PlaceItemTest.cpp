@@ -1,5 +1,7 @@
 #include "game/Scripts/Interact/PlaceItem.h"
 
+#include "game/catalogue/Decorate/DecorateItem.h"
+
 #include "scenes/hands/LooseObjects.h"
 #include "tests/support/store/FullStore.h"
 #include "tests/support/store/HandsFixture.h"
@@ -138,13 +140,15 @@ TEST_F(PlaceItemTest, TheGhostHidesAtTheCartAndGoesWithTheBox) {
   EXPECT_EQ(TimesPlayed("Throw"), 1);
 }
 
-TEST_F(PlaceItemTest, EverythingThatCanBeBoughtStandsOnlyInItsOwnShopAndIsDismantledByTouch) {
+// Bins and decorations serve wherever they stand; everything else serves only the shop that sells it.
+TEST_F(PlaceItemTest, EverythingThatCanBeBoughtStandsOnlyWhereItServesAndIsDismantledByTouch) {
   for (std::size_t shop = 1; shop < Game().ShopManagerList.size(); ++shop) Lease(shop);
   const FullStore::Spot concourse{{-4.125f, 0, -6.125f}, 270};
   const FullStore::Spot supermarket{InShop(Supermarket, {2, 0, -6}), 270};
   for (const DataObject_Item* item : Game().data->All<DataObject_Item>()) {
     if (item->HandItemPlacePrefab.Path != "Tools/PlaceItem") continue;
     const std::string& title = item->Title;
+    const bool anywhere = title == "垃圾桶" || dynamic_cast<const DecorateItem*>(item);
     const bool forTheServiceArea = item->ShopIndex == 0;
     const FullStore::Spot foreign = forTheServiceArea ? supermarket : concourse;
     const auto own = forTheServiceArea ? concourse : FullStore::FreeSpot(title, Shop(item->ShopIndex));
@@ -152,9 +156,11 @@ TEST_F(PlaceItemTest, EverythingThatCanBeBoughtStandsOnlyInItsOwnShopAndIsDisman
 
     const Handle<PackageBox> box = Hold(title, 1, false);
     ASSERT_TRUE(Bot.HoldOver(foreign.Position, foreign.Yaw)) << title;
-    EXPECT_EQ(GhostColour(), Red) << title;
-    Bot.Press(1);
-    ASSERT_TRUE(box && box->Quantity == 1) << title << " was placed on another shop's floor";
+    EXPECT_EQ(GhostColour(), anywhere ? White : Red) << title;
+    if (!anywhere) {
+      Bot.Press(1);
+      ASSERT_TRUE(box && box->Quantity == 1) << title << " was placed on another shop's floor";
+    }
 
     const Handle<Node> placed = Bot.PlaceAt(own->Position, own->Yaw);
     ASSERT_TRUE(placed) << title;

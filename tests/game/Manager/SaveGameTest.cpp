@@ -2,7 +2,12 @@
 
 #include <atomic>
 #include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
 
+#include "engine/data/JsonWriter.h"
 #include "engine/data/SaveStore.h"
 #include "game/Scripts/Manager/ExpressageManager.h"
 #include "game/Scripts/Manager/UIManager.h"
@@ -10,6 +15,7 @@
 #include "game/Scripts/SaveObjectClass/RestChair.h"
 #include "game/Scripts/SaveObjectClass/StockClerkClass.h"
 #include "game/Scripts/Shop/Escalator.h"
+#include "tests/support/store/FullStore.h"
 #include "tests/support/store/StoreTest.h"
 
 namespace kelvaro {
@@ -104,6 +110,26 @@ TEST_F(SaveGameTest, NewItemsAreRestoredOnlyFromASaveOfThisVersionOrALaterOne) {
   for (const auto& [version, restored] : {std::pair{"0.1", true}, {"0.2", true}, {"0.05", false}, {"null", false}}) {
     OpenStore(fmt::format(R"({{"Versions": {}, "NewItem": []}})", version));
     EXPECT_EQ(Game().NewItem.empty(), restored) << version;
+  }
+}
+
+TEST_F(SaveGameTest, ASaveOfAnEarlierVersionLoadsWhole) {
+  std::ostringstream full;
+  full << std::ifstream(FullStore::SaveFile(), std::ios::binary).rdbuf();
+  const Json store = Json::Parse(full.str(), "full store");
+  // The first version wrote nothing of the customers.
+  const std::set<std::string, std::less<>> later{"UnlockNames",     "PeopleQuantity", "Positive",        "Advertising",
+                                                 "AdvertisingTime", "EscalatorInfo",  "ClientSaveObject"};
+  JsonWriter first;
+  first.BeginRecord();
+  for (const auto& [key, value] : store.Members()) {
+    if (!later.contains(key)) first.Key(key).Raw(value.Dump());
+  }
+  for (const std::string& save : {full.str(), first.EndRecord().Take()}) {
+    const LogCapture log(Log::Level::Error);
+    OpenStore(save);
+    EXPECT_EQ(Game().Gold, store["Gold"].As<int>());
+    EXPECT_THAT(log.Lines(), testing::IsEmpty());
   }
 }
 

@@ -6,6 +6,7 @@
 #include "game/Scripts/UI/Pad/DailySettlementFrame.h"
 #include "game/Scripts/UI/Pad/PadUI_SignedShopFrame.h"
 #include "game/Scripts/UI/Pad/ShopFrame/ShopFrame_AdButton.h"
+#include "tests/support/store/NewStoreSave.h"
 #include "tests/support/store/TabletFixture.h"
 
 namespace kelvaro {
@@ -150,7 +151,7 @@ TEST_F(Settlement, SavingAndQuittingJustAfterMidnightDoesNotSkipIt) {
 }
 
 TEST_F(Settlement, TheLeaseAdvertisementSavesWhatItsPageSays) {
-  OpenStore("{}");
+  OpenStore(NewStoreSave);
   const auto perDay = [] { return std::stoi(Pad()._PadUI_SignedShopFrame->ShopAllCostText->Text); };
   const auto rent = [] {
     Sheet().SetSignedShop();

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <string>
+#include <string_view>
 
 namespace kelvaro {
 namespace {
@@ -94,6 +96,21 @@ TEST_F(GiftCodeTest, ARefusalOrAnUnreadableReplyGivesOneToastAndNoGold) {
   Server.FallSilent();
   Login().GiftCodes.TimeoutSeconds = 0.2f;
   EXPECT_THAT(Redeem(), ElementsAre(Failed));
+}
+
+TEST_F(GiftCodeTest, AServersLongTextIsLoggedByItsStartAndToastedToTheBubble) {
+  std::string text;
+  for (int i = 0; i < 20'000; ++i) text += "礼";
+  const std::string start = text.substr(0, 40 * std::string_view("礼").size()) + "…";
+  const LogCapture log;
+  Server.Answer(400, R"({"error":7,"message":")" + text + R"("})");
+  EXPECT_THAT(Redeem(), ElementsAre(testing::StartsWith("礼礼礼")));
+  Server.Answer(200, R"({"content":")" + text + R"(","content_obj":[]})");
+  EXPECT_THAT(Redeem(), ElementsAre(Succeeded));
+
+  EXPECT_EQ(log.Count(start + "!"), 1);
+  EXPECT_EQ(log.Count("兑换成功！" + start), 1);
+  for (const std::string& line : log.Lines()) EXPECT_LT(line.size(), 300U) << line.substr(0, 300);
 }
 
 TEST_F(GiftCodeTest, NothingIsSentInABadFormOrToAServerThatIsNotTrusted) {

@@ -1,4 +1,9 @@
+#include <fmt/format.h>
+
+#include <filesystem>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "engine/core/Application.h"
 #include "game/Scripts/UI/MenuUI.h"
@@ -150,6 +155,89 @@ TEST_F(LoginTest, LeaderboardsKeepTheBestProfitAndSumThePointsOfEachAccount) {
   EXPECT_TRUE(Bot.Reads("第 2 名　我的成绩：300"));
   ASSERT_TRUE(Bot.Tap(Store().Page->Boards.at(2).Tab));
   EXPECT_TRUE(Bot.Reads("第 1 名　我的成绩：2 件"));
+}
+
+TEST_F(LoginTest, ADamagedPartOfTheLedgerCostsOnlyItselfAndTheLedgerAsItWasIsKeptAside) {
+  const auto ledger = [](std::string_view secondScore, std::string_view secondArchive) {
+    return fmt::format(
+        R"({{"Player": "甲", "IsLoggedIn": false, "Scores": [{{"Board": "b", "Player": "甲", "Score": 1}},
+        {}, {{"Board": "b", "Player": "丙", "Score": 3}}], "Archives": [{{"Player": "甲", "Name": "一", "Summary": "",
+        "Extra": "", "Playtime": 0}}, {}]}})",
+        secondScore, secondArchive);
+  };
+  const std::string score = R"({"Board": "b", "Player": "乙", "Score": 2})";
+  const std::string archive = R"({"Player": "甲", "Name": "二", "Summary": "", "Extra": "", "Playtime": 5})";
+  const struct {
+    std::string Text;
+    std::vector<std::int64_t> Scores;
+    std::vector<std::string> Archives;
+  } cases[] = {
+      {ledger(R"({"Board": "b", "Player": "乙", "Score": "many"})", archive), {1, 3}, {"一", "二"}},
+      {ledger(score, R"({"Player": "甲", "Name": "二", "Summary": "", "Extra": "", "Playtime": "long"})"),
+       {1, 2, 3},
+       {"一"}},
+      {ledger(score, "7"), {1, 2, 3}, {"一"}},
+      {ledger(R"({"Board": "b", "Player": "乙", "Score": 2, "Note": "a member of a later ledger"})", archive),
+       {1, 2, 3},
+       {"一", "二"}},
+      {R"({"Player": "甲", "Scores": {"Board": "b"}, "Archives": [)" + archive + "]}", {}, {"二"}},
+      {ledger(score, archive).substr(0, 100), {}, {}},
+      {"[" + ledger(score, archive) + "]", {}, {}},
+  };
+  for (const auto& [text, scores, archives] : cases) {
+    SCOPED_TRACE(text);
+    std::filesystem::remove_all(Data.Path() / "GameStore");
+    Data.Write("GameStore/ledger.json", text);
+    {
+      const LogCapture log;
+      OpenMenu();
+      EXPECT_EQ(log.Count("ledger.json.damaged-1"), 1);
+    }
+    OpenMenu();
+    ASSERT_TRUE(LogIn("甲"));
+    Play(0.2f);
+    // The files of both archives are there, whatever their entries hold, and a new archive takes neither.
+    const std::string archiveFile = "GameStore/archives/" + Login().ID;
+    for (const char* number : {"-0", "-1"}) Data.Write(archiveFile + number, number);
+    Data.Write("copy", "new");
+    Store().CreateArchive({"三", "", "", 0}, Data.Path() / "copy", [](const StoreResult<ArchiveDescription>&) {});
+    Store().Logout();
+    Launch(SceneIndex::Menu);
+
+    const Json kept = Json::Parse(Data.Read("GameStore/ledger.json"), "ledger");
+    std::vector<std::int64_t> keptScores;
+    for (const Json& entry : kept["Scores"].Items()) keptScores.push_back(entry["Score"].As<std::int64_t>());
+    std::vector<std::string> keptArchives;
+    for (const Json& entry : kept["Archives"].Items()) keptArchives.push_back(entry["Name"].As<std::string>());
+    EXPECT_THAT(keptScores, testing::UnorderedElementsAreArray(scores));
+    std::vector<std::string> withNew = archives;
+    withNew.push_back("三");
+    EXPECT_EQ(keptArchives, withNew);
+    for (const char* number : {"-0", "-1"}) EXPECT_EQ(Data.Read(archiveFile + number), number);
+
+    EXPECT_EQ(Data.Read("GameStore/ledger.json.damaged-1"), text);
+    EXPECT_FALSE(std::filesystem::exists(Data.Path() / "GameStore/ledger.json.damaged-2")) << "kept at every start";
+  }
+}
+
+TEST_F(LoginTest, ANameInTheLedgerLongerThanTheLoginTakesIsShownCutToItsRow) {
+  const auto repeated = [](int times) {
+    std::string name;
+    for (int i = 0; i < times; ++i) name += "宽";
+    return name;
+  };
+  Data.Write("GameStore/ledger.json",
+             fmt::format(R"({{"Scores": [{{"Board": "daily-profit", "Player": "{}", "Score": 5}},
+                 {{"Board": "daily-profit", "Player": "{}", "Score": 4}}]}})",
+                         repeated(20'000), repeated(StoreLedger::LongestName)));
+  OpenMenu();
+  ASSERT_TRUE(LogIn());
+  OpenLeaderboard(Leaderboard::DailyProfit);
+  Play(0.2f);
+  const std::vector<LeaderboardPage::Row>& rows = Store().Page->Rows;
+  EXPECT_EQ(rows.at(0).Player->Text, repeated(StoreLedger::LongestName - 1) + "…");
+  EXPECT_EQ(rows.at(1).Player->Text, repeated(StoreLedger::LongestName));
+  EXPECT_THAT(Label::Overflowing(), testing::IsEmpty());
 }
 
 TEST_F(LoginTest, ADamagedLedgerOrBadSettingsAreNamed) {

@@ -1,7 +1,10 @@
 #include <fmt/format.h>
 
 #include <array>
+#include <filesystem>
 #include <map>
+#include <optional>
+#include <string>
 
 #include "engine/data/SaveStore.h"
 #include "game/Scripts/Manager/ClientManager.h"
@@ -104,6 +107,78 @@ TEST_F(DamagedSaveTest, TheStoreIsNeverClosedToCustomers) {
   EXPECT_GT(ClientManager::Instance->ActiveCustomers(), 0);
   EXPECT_THAT(log.Lines(), testing::ElementsAre(HasSubstr("ServiceSigned"), HasSubstr("SupermarketSigned"),
                                                 HasSubstr("UnlockNames"), HasSubstr("EscalatorInfo")));
+}
+
+TEST_F(DamagedSaveTest, ASaveThatCannotStandForTheStoreGivesWayToItsBackupAndNothingIsLost) {
+  OpenStore();
+  Game().Gold = 536588;
+  Game().Save();
+  const std::string good = SavedGame().Dump();
+  const std::string main = SaveFile;
+  const std::string backup = main + ".bak";
+  const std::string aside = main + ".damaged-1";
+
+  struct Damage {
+    const char* Name;
+    /// Nothing for a missing file.
+    std::optional<std::string> Main;
+    bool FolderAsBackup = false;
+  };
+  const Damage damages[] = {
+      {"gold as text", R"({"Gold": "536588 gold", "Day": 3})"},
+      {"gold as a list", R"({"Gold": [536588]})"},
+      {"a fraction of gold", R"({"Gold": 1.5})"},
+      {"gold out of range", R"({"Gold": 5365880000})"},
+      {"a huge text for gold", fmt::format(R"({{"Gold": "{}"}})", std::string(std::size_t{1} << 22, '5'))},
+      {"a month out of range", R"({"Month": 13})"},
+      {"a lease as text", R"({"DessertSigned": "yes"})"},
+      {"no keys", "{}"},
+      {"none of the game's keys", R"({"asd": "sdf"})"},
+      {"no main file", std::nullopt},
+      {"a folder as backup", good, true},
+  };
+  for (const Damage& damage : damages) {
+    SCOPED_TRACE(damage.Name);
+    Quit();
+    std::filesystem::remove_all(Data.Path() / ".Save");
+    if (damage.Main) Data.Write(main, *damage.Main);
+    if (damage.FolderAsBackup) {
+      std::filesystem::create_directories(Data.Path() / backup / "inside");
+    } else {
+      Data.Write(backup, good);
+    }
+    const LogCapture log(Log::Level::Warning);
+    Launch();
+    if (!PlayUntil([] { return Game().IsGamePlay; }, 3)) {
+      ADD_FAILURE() << "play did not start";
+      continue;
+    }
+    EXPECT_EQ(Game().Gold, 536588);
+
+    Game().Gold += 1;
+    Play(2.5f);
+    EXPECT_EQ(SavedGame()["Gold"].As<int>(), 536589);
+    EXPECT_GE(Json::ReadFile(Data.Path() / backup)["Gold"].As<int>(), 536588);
+    if (damage.FolderAsBackup) {
+      EXPECT_TRUE(std::filesystem::is_directory(Data.Path() / aside / "inside"));
+    } else if (damage.Main) {
+      EXPECT_EQ(Data.Read(aside), *damage.Main);
+    }
+    EXPECT_THAT(log.Lines(), testing::ElementsAre(HasSubstr("SaveFile.es3")));
+  }
+}
+
+TEST_F(DamagedSaveTest, WithNoGoodBackupWhatCanBeReadIsPlayedAndTheDamagedSaveIsKept) {
+  const std::string damaged = R"({"Gold": "536588 gold", "Day": 3, "DessertSigned": true})";
+  const LogCapture log(Log::Level::Warning);
+  OpenStore(damaged);
+  EXPECT_EQ(Game().Day, 3);
+  EXPECT_TRUE(Shop(2).IsSigned);
+  EXPECT_EQ(log.Count("what can be read of the file is used"), 1);
+  Play(2.5f);
+  Game().Save();
+  EXPECT_EQ(SavedGame()["Day"].As<int>(), 3);
+  EXPECT_EQ(Data.Read(std::string(SaveFile) + ".damaged-1"), damaged);
 }
 
 class LongDamagedSaveTest : public DamagedSaveTest {

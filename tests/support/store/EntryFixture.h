@@ -5,6 +5,7 @@
 #include "game/platform/LoginManager.h"
 #include "services/LocalGameStore.h"
 #include "services/LocalToasts.h"
+#include "tests/support/store/NewStoreSave.h"
 #include "tests/support/store/PlayerBot.h"
 #include "tests/support/store/StoreTest.h"
 
@@ -45,7 +46,7 @@ class EntryFixture : public StoreTest {
 
   /// From a cold start into play, past the tutorial.
   void EnterStore() {
-    Data.Write(SaveFile, "{}");
+    Data.Write(SaveFile, NewStoreSave);
     OpenMenu();
     if (!LogIn() || !ReachesPlay()) throw std::runtime_error("the login did not lead into play");
     Play(0.1f);

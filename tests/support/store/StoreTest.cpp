@@ -10,6 +10,7 @@
 #include "game/Scripts/SaveObjectClass/SaveObjectClass.h"
 #include "game/Scripts/UI/Main/Message/MessageUI.h"
 #include "game/Scripts/UI/Main/Message/MessageUI_Item.h"
+#include "tests/support/store/NewStoreSave.h"
 
 namespace kelvaro {
 
@@ -30,7 +31,7 @@ void StoreTest::Launch(int scene) {
 
 void StoreTest::OpenStore() {
   Quit();
-  if (!std::filesystem::exists(Data.Path() / SaveFile)) Data.Write(SaveFile, "{}");
+  if (!std::filesystem::exists(Data.Path() / SaveFile)) Data.Write(SaveFile, NewStoreSave);
   Launch();
   if (!PlayUntil([] { return Game().IsGamePlay; }, 3)) throw std::runtime_error("play did not start");
 }

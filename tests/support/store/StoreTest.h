@@ -14,9 +14,11 @@ class StoreTest : public FrameTest {
  protected:
   static constexpr const char* SaveFile = ".Save/SaveFile.es3";
 
+  /// Ends the run without saving.
+  void Quit();
   /// Starts the program afresh on the same data folder and loads `scene`. The run before it ends without saving.
   void Launch(int scene = SceneIndex::Store);
-  /// Launches and plays until the clock runs. Where there is no save, an empty one gets it past the tutorial.
+  /// Launches and plays until the clock runs. Where there is no save, a new store's gets it past the tutorial.
   void OpenStore();
   /// The same from a save file with this text.
   void OpenStore(std::string_view save);
@@ -51,8 +53,6 @@ class StoreTest : public FrameTest {
   } Speaker;
 
  private:
-  void Quit();
-
   std::optional<World> _world;
 };
 

@@ -12,8 +12,9 @@ constexpr float StillStep = 0.002f;
 /// Standing still for this long is rest. A crowd that shoves a box now and then does not let it rest, so the graph
 /// is not rebuilt at every shove; the agents steer round it meanwhile.
 constexpr float RestSeconds = 0.5f;
-/// Rest this near to where the graph has it is not somewhere new.
-constexpr float CarvedTolerance = 0.2f;
+/// Rest within about half a box's width of where the graph has it is not somewhere new: there the graph only makes
+/// walks keep away, and the agents keep out of the body itself.
+constexpr float CarvedTolerance = 0.5f;
 
 float Apart(const Bounds& one, const Bounds& other) {
   return glm::distance(one.Min, other.Min) + glm::distance(one.Max, other.Max);
@@ -54,11 +55,11 @@ void PathObstacle::FixedUpdate() {
   if (_resting || _still < RestSeconds) return;
 
   _resting = true;
-  const BoxCollider* collider = GetNode().Get<BoxCollider>();
-  if (!collider || (_carved && Apart(*_carved, collider->WorldBounds()) <= CarvedTolerance)) return;
   OnRest();
   // Put somewhere else, it is not at rest yet.
-  if (Position() == position) Carve(collider->WorldBounds());
+  const BoxCollider* collider = GetNode().Get<BoxCollider>();
+  if (Position() != position || !collider) return;
+  if (!_carved || Apart(*_carved, collider->WorldBounds()) > CarvedTolerance) Carve(collider->WorldBounds());
 }
 
 void PathObstacle::Carve(const Bounds& bounds) {

@@ -23,7 +23,8 @@ class PathObstacle : public Component {
   /// Given, it makes the obstacle pushable: an agent held up at it shoves it aside, and this hears, once a step, how
   /// far all of them shoved it along the floor. It moves the node, as far as its own rules let it.
   Callback<Vec3> OnShoved;
-  /// It has come to rest somewhere new, and the graph is about to be rebuilt round it. This may move the node again.
+  /// It has come to rest, and the graph is about to take it in there if that is somewhere new. This may move the node
+  /// again.
   Action OnRest;
 
   // The crowd's calls.

@@ -6,8 +6,9 @@
 
 namespace kelvaro {
 
-/// A round footprint on its node's origin. Agents steer round it and are never let through it, not even when they
-/// pass through a jam of other agents. One that may be pushed is shoved aside by an agent that is held up at it.
+/// A round footprint on its node's origin. Agents steer round it, and keep out of it even when they pass through a jam
+/// of other agents. One that may be pushed is shoved aside by an agent that is held up at it; one that may not is
+/// walked through by an agent that got nowhere even so, since no new plan on the graph leads round it.
 class PathObstacle : public Component {
  public:
   float Radius = 0.3f;

@@ -27,14 +27,14 @@ Avoidance::Avoidance() {
 }
 
 Vec3 Avoidance::Swerve(const Body& body, const Neighbours& neighbours, const Neighbours& obstacles, float distance,
-                       bool squeezes) {
+                       bool mindObstacles) {
   if (IsZero(body.Wish)) return Vec3(0);
   _query.reset();
   // Obstacles first: were the query ever full, a neighbour left out would still steer round this one.
   for (const Neighbours* group : {&obstacles, &neighbours}) {
     for (const Body* other : group->All()) {
       // One that passes through a jam goes at what it can shove, or it would never touch it.
-      if (group == &obstacles && body.Ghost && (other->Pushable || squeezes)) continue;
+      if (group == &obstacles && (!mindObstacles || (body.Ghost && other->Pushable))) continue;
       const Vec3 toOther = Flat(other->Position - body.Position);
       const bool ahead = glm::dot(toOther, body.Wish) > 0;
       if (!ahead || glm::length(toOther) > distance + body.Radius + other->Radius) continue;

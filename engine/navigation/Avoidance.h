@@ -12,9 +12,9 @@ class Avoidance {
   Avoidance();
 
   /// What to add to the body's wish so as to miss the neighbours and obstacles that it could meet within `distance`.
-  /// One that `squeezes` minds none of the obstacles.
+  /// Where it has a way past the obstacles of its own, it need not `mindObstacles`.
   Vec3 Swerve(const Body& body, const Neighbours& neighbours, const Neighbours& obstacles, float distance,
-              bool squeezes);
+              bool mindObstacles);
 
   /// The move that takes the body out of its neighbours. Those who stand do not yield to those who walk.
   static Vec3 Separation(const Body& body, const Neighbours& neighbours, Vec3 tieBreak);

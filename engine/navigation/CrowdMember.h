@@ -63,8 +63,7 @@ class CrowdMember {
   /// The obstacle that cannot be shoved and that it is pressed against, if any.
   const Body* HeldUpBy() const;
   /// Points to walk by to the far side of `obstacle`, the next last; none when the graph leaves no room to go round it.
-  using Detour = std::vector<Vec3>;
-  Detour WayRound(const NavMesh& mesh, const Body& obstacle) const;
+  std::vector<Vec3> WayRound(const NavMesh& mesh, const Body& obstacle) const;
   void Stop(State state);
   void Stand(const NavMesh& mesh);
   Vec3 Separation(float maxSpeed) const;
@@ -99,7 +98,7 @@ class CrowdMember {
   int _fruitlessPasses = 0;
   bool _wentRound = false;
   /// Where it heads for first, to go round an obstacle.
-  Detour _detour;
+  std::vector<Vec3> _wayRound;
   /// It stays set when others push it back, or it could hover for ever at the rim of a gathering.
   bool _cameClose = false;
   /// Where it came to stand.

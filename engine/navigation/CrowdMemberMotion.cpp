@@ -74,13 +74,13 @@ void CrowdMember::Steer(const NavMesh& mesh, Avoidance& avoidance, bool rethink)
   const bool atCorner = glm::length(_route.ToCorner()) < _maxSpeed * Delta * StepsPerThought;
   if (rethink || atCorner) _route.LookAhead(mesh);
 
-  if (!_detour.empty() && FlatDistance(_body.Position, _detour.back()) < _body.Radius) _detour.pop_back();
-  const Vec3 toCorner = _detour.empty() ? _route.ToCorner() : Flat(_detour.back() - _body.Position);
+  if (!_wayRound.empty() && FlatDistance(_body.Position, _wayRound.back()) < _body.Radius) _wayRound.pop_back();
+  const Vec3 toCorner = _wayRound.empty() ? _route.ToCorner() : Flat(_wayRound.back() - _body.Position);
   const float speed = std::min(_maxSpeed, _route.Remaining() / BrakingSeconds + CreepSpeed);
   _body.Wish = IsZero(toCorner) ? Vec3(0) : glm::normalize(toCorner) * speed;
-  // A way round an obstacle is a steer of its own.
-  const bool mindsObstacles = !_squeezing && _detour.empty();
-  if (rethink) _swerve = avoidance.Swerve(_body, _neighbours, _obstacles, _route.Remaining(), !mindsObstacles);
+  // A way round an obstacle, or through it, is a steer of its own.
+  const bool mindObstacles = !_squeezing && _wayRound.empty();
+  if (rethink) _swerve = avoidance.Swerve(_body, _neighbours, _obstacles, _route.Remaining(), mindObstacles);
 
   const Vec3 wanted = Limited(_body.Wish + _swerve, speed);
   _body.Velocity += Limited(wanted - _body.Velocity, _maxSpeed * Delta / SecondsToFullSpeed);
@@ -128,9 +128,9 @@ void CrowdMember::GetPast(const NavMesh& mesh) {
   const bool evenAsGhost = _body.Ghost;
   if (evenAsGhost) _route.MarkStale();
   const Body* holder = HeldUpBy();
-  _detour = holder && !_wentRound ? WayRound(mesh, *holder) : Detour();
-  _wentRound = _wentRound || !_detour.empty();
-  _squeezing = _detour.empty() && evenAsGhost && (holder || _fruitlessPasses > 0);
+  _wayRound = holder && !_wentRound ? WayRound(mesh, *holder) : std::vector<Vec3>();
+  _wentRound = _wentRound || !_wayRound.empty();
+  _squeezing = _wayRound.empty() && evenAsGhost && (holder || _fruitlessPasses > 0);
   ++_fruitlessPasses;
 }
 
@@ -144,7 +144,7 @@ const Body* CrowdMember::HeldUpBy() const {
   return nullptr;
 }
 
-CrowdMember::Detour CrowdMember::WayRound(const NavMesh& mesh, const Body& obstacle) const {
+std::vector<Vec3> CrowdMember::WayRound(const NavMesh& mesh, const Body& obstacle) const {
   const float rim = _body.Radius + obstacle.Radius + Touching;
   const Vec3 centre(obstacle.Position.x, _body.Position.y, obstacle.Position.z);
   const Vec3 out = Flat(_body.Position - centre);
@@ -166,7 +166,7 @@ void CrowdMember::Stop(State state) {
   _delay = _passing = 0;
   _squeezing = _wentRound = false;
   _fruitlessPasses = 0;
-  _detour.clear();
+  _wayRound.clear();
 }
 
 void CrowdMember::Stand(const NavMesh& mesh) {

@@ -7,8 +7,9 @@
 namespace kelvaro {
 
 /// A round footprint on its node's origin. Agents steer round it, and keep out of it even when they pass through a jam
-/// of other agents. One that may be pushed is shoved aside by an agent that is held up at it; one that may not is
-/// walked through by an agent that got nowhere even so, since no new plan on the graph leads round it.
+/// of other agents. One that may be pushed is shoved aside by an agent that is held up at it. The graph does not know
+/// one that may not, so an agent pressed against it walks round it by its rim where the graph leaves room, and through
+/// it after a moment where it fills the way.
 class PathObstacle : public Component {
  public:
   float Radius = 0.3f;

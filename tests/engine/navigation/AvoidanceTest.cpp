@@ -23,7 +23,7 @@ TEST(AvoidanceTest, AnObstacleAheadCountsInACrowdToo) {
 
   // It slows or turns for the block as it would were it alone.
   Avoidance avoidance;
-  EXPECT_GT(glm::length(avoidance.Swerve(walker, neighbours, obstacles, 10, false)), 0.3f);
+  EXPECT_GT(glm::length(avoidance.Swerve(walker, neighbours, obstacles, 10, true)), 0.3f);
 }
 
 }  // namespace

@@ -22,16 +22,19 @@ constexpr float TouchingHeight = 1;
 }  // namespace
 
 Avoidance::Avoidance() {
-  _query.init(Neighbours::Capacity, 1);
+  // Room for every neighbour and every obstacle, or in a crowd the obstacles would drop out of steering.
+  _query.init(2 * Neighbours::Capacity, 1);
 }
 
-Vec3 Avoidance::Swerve(const Body& body, const Neighbours& neighbours, const Neighbours& obstacles, float distance) {
+Vec3 Avoidance::Swerve(const Body& body, const Neighbours& neighbours, const Neighbours& obstacles, float distance,
+                       bool mindObstacles) {
   if (IsZero(body.Wish)) return Vec3(0);
   _query.reset();
-  for (const Neighbours* group : {&neighbours, &obstacles}) {
+  // Obstacles first: were the query ever full, a neighbour left out would still steer round this one.
+  for (const Neighbours* group : {&obstacles, &neighbours}) {
     for (const Body* other : group->All()) {
       // One that passes through a jam goes at what it can shove, or it would never touch it.
-      if (body.Ghost && other->Pushable) continue;
+      if (group == &obstacles && (!mindObstacles || (body.Ghost && other->Pushable))) continue;
       const Vec3 toOther = Flat(other->Position - body.Position);
       const bool ahead = glm::dot(toOther, body.Wish) > 0;
       if (!ahead || glm::length(toOther) > distance + body.Radius + other->Radius) continue;
@@ -59,10 +62,11 @@ Vec3 Avoidance::Separation(const Body& body, const Neighbours& neighbours, Vec3 
   return move;
 }
 
-Vec3 Avoidance::Clearance(const Body& body, const Neighbours& obstacles, Vec3 tieBreak, Shoves* shoves) {
+Vec3 Avoidance::Clearance(const Body& body, const Neighbours& obstacles, Vec3 tieBreak, Shoves* shoves, bool squeezes) {
   // One after another, so that a pile of boxes pushes no harder than one box.
   Vec3 position = body.Position;
   for (const Body* obstacle : obstacles.All()) {
+    if (squeezes && !obstacle->Pushable) continue;
     const Vec3 away = Flat(position - obstacle->Position);
     const float overlap = body.Radius + obstacle->Radius - glm::length(away);
     if (overlap <= 0 || std::abs(body.Position.y - obstacle->Position.y) > TouchingHeight) continue;

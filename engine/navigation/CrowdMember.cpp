@@ -30,6 +30,7 @@ void CrowdMember::SetDestination(Vec3 destination, Vec3 facing) {
   _state = State::Planning;
   _post = _body.Position;
   _delay = 0;
+  _wayRound.clear();
 }
 
 void CrowdMember::ClearDestination() {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "engine/navigation/Avoidance.h"
 #include "engine/navigation/Route.h"
@@ -59,7 +60,12 @@ class CrowdMember {
  private:
   void Steer(const NavMesh& mesh, Avoidance& avoidance, bool rethink);
   void Walk(const NavMesh& mesh, Shoves& shoves);
-  void WatchProgress(Vec3 moved);
+  void WatchProgress(const NavMesh& mesh, Vec3 moved);
+  void GetPast(const NavMesh& mesh);
+  /// The obstacle that cannot be shoved and that it is pressed against, if any.
+  const Body* HeldUpBy() const;
+  /// Points to walk by to the far side of `obstacle`, the next last; none when the graph leaves no room to go round it.
+  std::vector<Vec3> WayRound(const NavMesh& mesh, const Body& obstacle) const;
   void Stop(State state);
   void Stand(const NavMesh& mesh);
   Vec3 Separation(float maxSpeed) const;
@@ -88,6 +94,13 @@ class CrowdMember {
   float _delay = 0;
   /// Seconds for which it still passes through others.
   float _passing = 0;
+  /// While it passes, it goes through the obstacles that cannot be shoved too.
+  bool _squeezing = false;
+  /// Times in a row that it got nowhere, and whether it went round an obstacle since it last did.
+  int _fruitlessPasses = 0;
+  bool _wentRound = false;
+  /// Where it heads for first, to go round an obstacle.
+  std::vector<Vec3> _wayRound;
   /// It stays set when others push it back, or it could hover for ever at the rim of a gathering.
   bool _cameClose = false;
   /// Where it came to stand.

@@ -3,6 +3,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/navigation/CrowdMember.h"
+#include "engine/navigation/Detour.h"
 
 namespace kelvaro::navigation {
 namespace {
@@ -30,6 +31,10 @@ constexpr float SettlingSeconds = 1;
 /// Elsewhere, it passes through the others for a while.
 constexpr float PatienceOnTheWay = 1;
 constexpr float PassingSeconds = 1.2f;
+/// An obstacle nearer than this to the rim of an agent that gets nowhere is what holds it up.
+constexpr float Touching = 0.1f;
+/// Bodies further apart in height are on different floors.
+constexpr float TouchingHeight = 1;
 
 /// How far and how fast one who stands makes room for another who stands.
 constexpr float Leash = 0.2f;
@@ -69,10 +74,13 @@ void CrowdMember::Steer(const NavMesh& mesh, Avoidance& avoidance, bool rethink)
   const bool atCorner = glm::length(_route.ToCorner()) < _maxSpeed * Delta * StepsPerThought;
   if (rethink || atCorner) _route.LookAhead(mesh);
 
-  const Vec3 toCorner = _route.ToCorner();
+  if (!_wayRound.empty() && FlatDistance(_body.Position, _wayRound.back()) < _body.Radius) _wayRound.pop_back();
+  const Vec3 toCorner = _wayRound.empty() ? _route.ToCorner() : Flat(_wayRound.back() - _body.Position);
   const float speed = std::min(_maxSpeed, _route.Remaining() / BrakingSeconds + CreepSpeed);
   _body.Wish = IsZero(toCorner) ? Vec3(0) : glm::normalize(toCorner) * speed;
-  if (rethink) _swerve = avoidance.Swerve(_body, _neighbours, _obstacles, _route.Remaining());
+  // A way round an obstacle, or through it, is a steer of its own.
+  const bool mindObstacles = !_squeezing && _wayRound.empty();
+  if (rethink) _swerve = avoidance.Swerve(_body, _neighbours, _obstacles, _route.Remaining(), mindObstacles);
 
   const Vec3 wanted = Limited(_body.Wish + _swerve, speed);
   _body.Velocity += Limited(wanted - _body.Velocity, _maxSpeed * Delta / SecondsToFullSpeed);
@@ -84,10 +92,10 @@ void CrowdMember::Walk(const NavMesh& mesh, Shoves& shoves) {
   const Vec3 before = _body.Position;
   Move(mesh, Limited(_body.Velocity + Separation(_maxSpeed), _maxSpeed) * Delta);
   KeepClear(mesh, &shoves);
-  WatchProgress(_body.Position - before);
+  WatchProgress(mesh, _body.Position - before);
 }
 
-void CrowdMember::WatchProgress(Vec3 moved) {
+void CrowdMember::WatchProgress(const NavMesh& mesh, Vec3 moved) {
   if (IsZero(_body.Wish)) return;
   const float secondsGained = glm::dot(moved, _body.Wish) / glm::dot(_body.Wish, _body.Wish);
   _delay = std::max(0.0f, _delay + Delta - secondsGained / Headway);
@@ -101,12 +109,53 @@ void CrowdMember::WatchProgress(Vec3 moved) {
     const bool alone = _neighbours.All().empty() && _obstacles.All().empty();
     if (_delay > (alone ? PatienceAlone : patience)) Stop(State::HeldUp);
   } else if (_delay > PatienceOnTheWay) {
-    // If even a ghost gets nowhere, the fault is the route's.
-    if (_body.Ghost) _route.MarkStale();
+    GetPast(mesh);
     _passing = PassingSeconds;
     _delay = 0;
   }
   _body.Ghost = _passing > 0;
+  _squeezing = _squeezing && _body.Ghost;
+  if (!_body.Ghost && _delay == 0) {
+    _fruitlessPasses = 0;
+    _wentRound = false;
+  }
+}
+
+void CrowdMember::GetPast(const NavMesh& mesh) {
+  // Pressed against an obstacle, it goes round by the obstacle's rim where the graph leaves room. If even a ghost gets
+  // nowhere, the fault is the route's, or that of an obstacle in the way. The graph does not know obstacles, so a new
+  // plan leads into the same one again: it goes through it, where it fills the way or where going round failed.
+  const bool evenAsGhost = _body.Ghost;
+  if (evenAsGhost) _route.MarkStale();
+  const Body* holder = HeldUpBy();
+  _wayRound = holder && !_wentRound ? WayRound(mesh, *holder) : std::vector<Vec3>();
+  _wentRound = _wentRound || !_wayRound.empty();
+  _squeezing = _wayRound.empty() && evenAsGhost && (holder || _fruitlessPasses > 0);
+  ++_fruitlessPasses;
+}
+
+const Body* CrowdMember::HeldUpBy() const {
+  for (const Body* obstacle : _obstacles.All()) {
+    const Vec3 toObstacle = Flat(obstacle->Position - _body.Position);
+    const bool close = glm::length(toObstacle) < _body.Radius + obstacle->Radius + Touching &&
+                       std::abs(obstacle->Position.y - _body.Position.y) < TouchingHeight;
+    if (!obstacle->Pushable && close && glm::dot(toObstacle, _body.Wish) > 0) return obstacle;
+  }
+  return nullptr;
+}
+
+std::vector<Vec3> CrowdMember::WayRound(const NavMesh& mesh, const Body& obstacle) const {
+  const float rim = _body.Radius + obstacle.Radius + Touching;
+  const Vec3 centre(obstacle.Position.x, _body.Position.y, obstacle.Position.z);
+  const Vec3 out = Flat(_body.Position - centre);
+  const Vec3 bearing = IsZero(out) ? _tieBreak : glm::normalize(out);
+  // The side that turns it least first, and all the way to the far side.
+  const float first = glm::dot(Yaw(90) * bearing, _body.Wish) >= 0 ? 1.0f : -1.0f;
+  for (const float side : {first, -first}) {
+    const auto onRim = [&](float degrees) { return centre + Yaw(side * degrees) * bearing * rim; };
+    if (_route.Sees(mesh, {onRim(45), onRim(90), onRim(135), onRim(180)})) return {onRim(180), onRim(90)};
+  }
+  return {};
 }
 
 void CrowdMember::Stop(State state) {
@@ -115,6 +164,9 @@ void CrowdMember::Stop(State state) {
   _body.Ghost = !_onGraph;
   _post = _body.Position;
   _delay = _passing = 0;
+  _squeezing = _wentRound = false;
+  _fruitlessPasses = 0;
+  _wayRound.clear();
 }
 
 void CrowdMember::Stand(const NavMesh& mesh) {
@@ -137,7 +189,7 @@ Vec3 CrowdMember::Separation(float maxSpeed) const {
 
 Vec3 CrowdMember::KeepClear(const NavMesh& mesh, Shoves* shoves) {
   const bool shoving = _body.Walking && _body.Ghost && _onGraph;
-  const Vec3 move = Avoidance::Clearance(_body, _obstacles, _tieBreak, shoving ? shoves : nullptr);
+  const Vec3 move = Avoidance::Clearance(_body, _obstacles, _tieBreak, shoving ? shoves : nullptr, _squeezing);
   if (IsZero(move)) return move;
   const Vec3 before = _body.Position;
   Move(mesh, move);

@@ -9,8 +9,10 @@
 
 namespace kelvaro {
 
-/// A round footprint on its node's origin. Agents steer round it and are never let through it, not even when they
-/// pass through a jam of other agents.
+/// A round footprint on its node's origin. Agents steer round it, and keep out of it even when they pass through a jam
+/// of other agents. One that may be pushed is shoved aside by an agent that is held up at it. The graph does not know
+/// one that may not, so an agent pressed against it walks round it by its rim where the graph leaves room, and through
+/// it after a moment where it fills the way.
 class PathObstacle : public Component {
  public:
   float Radius = 0.3f;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <initializer_list>
 #include <limits>
 #include <span>
 
@@ -79,6 +80,18 @@ void Route::Review(const NavMesh& mesh) {
     const Vec3 end = FindReachable(mesh, here, _destination).Point;
     if (glm::distance(end, ToVec3(_corridor.getTarget())) > SamePoint) _stale = true;
   }
+}
+
+bool Route::Sees(const NavMesh& mesh, std::initializer_list<Vec3> points) const {
+  Spot from = Here();
+  for (const Vec3 point : points) {
+    std::array<dtPolyRef, MaxPolygons> polygons{};
+    dtRaycastHit hit{.path = polygons.data(), .maxPath = MaxPolygons};
+    const dtStatus status = mesh.Query().raycast(from.Polygon, Raw(from.Point), Raw(point), mesh.Filter(), 0, &hit);
+    if (dtStatusFailed(status) || hit.t <= 1 || hit.pathCount == 0) return false;
+    from = {polygons[hit.pathCount - 1], point};
+  }
+  return true;
 }
 
 void Route::Move(const NavMesh& mesh, Vec3 move) {

@@ -3,6 +3,8 @@
 
 #include <DetourPathCorridor.h>
 
+#include <initializer_list>
+
 #include "engine/navigation/NavMesh.h"
 
 namespace kelvaro::navigation {
@@ -26,6 +28,8 @@ class Route {
   bool IsStale() const { return _stale; }
   void MarkStale() { _stale = true; }
 
+  /// Whether a walk from here straight to each of the `points` in turn stays on the graph.
+  bool Sees(const NavMesh& mesh, std::initializer_list<Vec3> points) const;
   /// Slides along the graph's edges where `move` would leave it.
   void Move(const NavMesh& mesh, Vec3 move);
   /// Finds the next corner anew.

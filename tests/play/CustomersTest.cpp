@@ -83,6 +83,41 @@ class Trespasses {
   int _stepsToSurvey = 0;
 };
 
+/// How long each customer on its way has stood within reach of the player, and the longest that any stood so.
+class HoldUps {
+ public:
+  void Look() {
+    const Vec3 player = PlayerBot::Feet();
+    for (const auto& customer : ClientManager::Instance->ClientCharacters) {
+      const PathAgent& agent = *customer->_AnimalAnimator->Agent;
+      const Vec3 apart = agent.Position() - player;
+      const bool held = agent.IsRunning() && !agent.ReachedCrowdedEndOfPath() && std::abs(apart.y) < 1 &&
+                        glm::length(Flat(apart)) < Reach;
+      if (!held) {
+        _since.erase(customer.Get());
+        continue;
+      }
+      const auto [stay, first] = _since.try_emplace(customer.Get(), Time::Now());
+      if (first) ++Passers;
+      if (Time::Now() - stay->second > Longest) {
+        Longest = Time::Now() - stay->second;
+        const Vec3 at = agent.Position();
+        Who = fmt::format("{} at {:.2f}, {:.2f}, {:.2f}", customer->GetNode().Name, at.x, at.y, at.z);
+      }
+    }
+  }
+
+  double Longest = 0;
+  std::string Who;
+  int Passers = 0;
+
+ private:
+  /// The player's radius, a customer's and a step aside.
+  static constexpr float Reach = 1;
+
+  std::map<const ClientCharacter*, double> _since;
+};
+
 class BusyStore : public CustomerFixture {
  protected:
   struct Stay {
@@ -219,6 +254,39 @@ TEST_F(BusyStore, CustomersGoRoundBoxesOnTheirLanesAndThePlayerInADoorway) {
   bot.Wait(40);
   EXPECT_EQ(trespasses.Count, 0) << trespasses.First;
   EXPECT_LT(glm::length(Flat(PlayerBot::Feet() - Shop(1).GetNode().Position())), 0.5f);
+}
+
+TEST_F(BusyStore, APlayerWhoStandsInAGapOrAnAisleHoldsNobodyUpForLong) {
+  struct Case {
+    const char* Name;
+    Vec3 Spot;
+    /// Customers can get by without walking through the player.
+    bool RoomToGoRound;
+  };
+  // Walking round the player, or waiting a moment and passing, takes less. Held for good is the whole watch.
+  constexpr double AFewSeconds = 7;
+  // Between the west escalator's mouth and its planter, and between the supermarket's middle and front rows of shelves.
+  const std::vector<Case> cases{{"the gap at the west escalator", {-9.8f, 0, 4.9f}, true},
+                                {"a supermarket aisle", {-20.5f, 0, 0.2f}, false}};
+  OpenStore(Json::ReadFile(FullStore::SaveFile()).Dump());
+  PlayerBot bot;
+  for (const Case& test : cases) {
+    ASSERT_TRUE(bot.WalkTo(test.Spot, 0.3f)) << test.Name;
+    HoldUps holdUps;
+    Trespasses trespasses;
+    bot.PlayFrame = [&] {
+      Frames(1);
+      holdUps.Look();
+      trespasses.Look();
+    };
+    bot.Wait(40);
+    bot.PlayFrame = [] { Frames(1); };
+    EXPECT_LT(holdUps.Longest, AFewSeconds) << test.Name << ": " << holdUps.Who;
+    EXPECT_GE(holdUps.Passers, 5) << test.Name;
+    if (test.RoomToGoRound) {
+      EXPECT_EQ(trespasses.Count, 0) << test.Name << ": " << trespasses.First;
+    }
+  }
 }
 
 TEST_F(LongBusyStore, NobodyIsStuckInADayOfFacilitiesComingAndGoing) {

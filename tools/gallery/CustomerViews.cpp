@@ -153,6 +153,14 @@ const ViewGroup WayRoundViews("way-round", [](const Album& album) {
     throw std::runtime_error("the player never got to the doorway");
   AwaitPasserBy(stage, doorway, outward - doorway, {15, 45}, 0.9f, 1.6f);
   stage.Shoot("player-in-doorway");
+
+  // Between the middle row of shelves and the front row, looking towards the door.
+  const Vec3 aisle{-20.5f, 0, 0.2f};
+  const Vec3 towardsDoor{-17, 0.9f, 0.2f};
+  if (!bot.WalkTo(aisle, 0.3f) || !bot.LookAt(towardsDoor))
+    throw std::runtime_error("the player never got to the aisle");
+  AwaitPasserBy(stage, aisle, towardsDoor - aisle, {15, 45}, 0.9f, 1.6f);
+  stage.Shoot("player-in-aisle");
 });
 
 }  // namespace

@@ -77,12 +77,21 @@ TEST_F(PathObstacleTest, SomebodyStandingInADoorwayIsWalkedRoundByCrowdsFromBoth
   EXPECT_GT(ClosestApproach(agents, blocks, 30), KeptApart);
 }
 
-TEST_F(PathObstacleTest, ALooseBoxThatFillsADoorwayIsShovedAsideSoThatNobodyIsStuck) {
+TEST_F(PathObstacleTest, WhatFillsADoorwayHoldsNobodyUpForLong) {
   AddWallWithDoor(0.9f);
-  const std::vector<Handle<PathObstacle>> blocks{AddBlock(Vec3(0), true)};
-  const Agents agents{Send({0.2f, 0, -3}, {0, 0, 3}), Send({-0.2f, 0, -4}, {0, 0, 4})};
+  // A loose box is shoved aside, and nobody walks into it.
+  std::vector<Handle<PathObstacle>> blocks{AddBlock(Vec3(0), true)};
+  Agents agents{Send({0.2f, 0, -3}, {0, 0, 3}), Send({-0.2f, 0, -4}, {0, 0, 4})};
   EXPECT_GT(ClosestApproach(agents, blocks, 20), BlockRadius);
   EXPECT_GT(glm::length(blocks[0]->Position()), 0.3f);
+  for (const auto& agent : agents) agent->DestroyNode();
+  blocks[0]->DestroyNode();
+
+  // Somebody who stands there is walked through after a moment, from both sides, and stays where he is.
+  blocks = {AddBlock(Vec3(0))};
+  agents = {Send({0.2f, 0, -3}, {0, 0, 3}), Send({-0.2f, 0, 3.5f}, {0, 0, -3.5f}), Send({0.1f, 0, -4}, {0, 0, 4})};
+  EXPECT_TRUE(AllArrive(agents, 10));
+  EXPECT_EQ(blocks[0]->Position(), Vec3(0));
 }
 
 TEST_F(PathObstacleTest, WhatComesToStandOnSomebodyWhoWaitsPushesItOutOfTheWay) {

@@ -32,6 +32,8 @@ inline constexpr LayerMask StopsPlayer = Ground | MaskOf(PlayerBarrier, Overhang
 /// What the path graph leaves out: boxes at rest too, so that customers and staff plan their way round them.
 inline constexpr LayerMask WalkedRound = Ground | MaskOf(Box);
 inline constexpr LayerMask StopsBoxes = StopsPlayer | MaskOf(Box);
+/// What a shove does not push a box into: all that stops boxes but the floor that they slide on.
+inline constexpr LayerMask BlocksShoves = StopsBoxes & ~MaskOf(Floor);
 inline constexpr LayerMask Lookable = Ground | MaskOf(Box, Litter, Trigger);
 /// These two pass through facilities: to the slots inside a shelf, and to the floor under what is in the way.
 inline constexpr LayerMask PlacingAim = MaskOf(Floor, Wall, Cart);

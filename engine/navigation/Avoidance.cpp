@@ -62,7 +62,7 @@ Vec3 Avoidance::Separation(const Body& body, const Neighbours& neighbours, Vec3 
   return move;
 }
 
-Vec3 Avoidance::Clearance(const Body& body, const Neighbours& obstacles, Vec3 tieBreak, bool shoves, bool squeezes) {
+Vec3 Avoidance::Clearance(const Body& body, const Neighbours& obstacles, Vec3 tieBreak, Shoves* shoves, bool squeezes) {
   // One after another, so that a pile of boxes pushes no harder than one box.
   Vec3 position = body.Position;
   for (const Body* obstacle : obstacles.All()) {
@@ -72,7 +72,7 @@ Vec3 Avoidance::Clearance(const Body& body, const Neighbours& obstacles, Vec3 ti
     if (overlap <= 0 || std::abs(body.Position.y - obstacle->Position.y) > TouchingHeight) continue;
     const Vec3 out = IsZero(away) ? tieBreak : glm::normalize(away);
     const bool shoved = shoves && obstacle->Pushable;
-    if (shoved) obstacle->Shoved -= out * (overlap / 2);
+    if (shoved) shoves->Add(*obstacle, -out * (overlap / 2));
     position += out * (shoved ? overlap / 2 : overlap);
   }
   return position - body.Position;

@@ -19,9 +19,9 @@ class Avoidance {
   /// The move that takes the body out of its neighbours. Those who stand do not yield to those who walk.
   static Vec3 Separation(const Body& body, const Neighbours& neighbours, Vec3 tieBreak);
 
-  /// The move that takes the body wholly out of the obstacles. One that `shoves` pushes the pushable ones back by
-  /// half of it; one that `squeezes` goes through those that are not pushable.
-  static Vec3 Clearance(const Body& body, const Neighbours& obstacles, Vec3 tieBreak, bool shoves, bool squeezes);
+  /// The move that takes the body wholly out of the obstacles. Given `shoves`, it pushes the pushable ones back by
+  /// half of it, and notes there how far; one that `squeezes` goes through those that are not pushable.
+  static Vec3 Clearance(const Body& body, const Neighbours& obstacles, Vec3 tieBreak, Shoves* shoves, bool squeezes);
 
  private:
   dtObstacleAvoidanceQuery _query;

@@ -30,6 +30,20 @@ void Neighbours::Forget(const Body& body) {
   *this = others;
 }
 
+void Shoves::Add(const Body& obstacle, Vec3 shove) {
+  const auto known = std::ranges::find(_shoves, &obstacle, &std::pair<const Body*, Vec3>::first);
+  if (known == _shoves.end()) {
+    _shoves.emplace_back(&obstacle, shove);
+  } else {
+    known->second += shove;
+  }
+}
+
+std::optional<Vec3> Shoves::Of(const Body& obstacle) const {
+  const auto known = std::ranges::find(_shoves, &obstacle, &std::pair<const Body*, Vec3>::first);
+  return known == _shoves.end() ? std::nullopt : std::optional(known->second);
+}
+
 void BodyGrid::Clear() {
   for (auto& cell : _cells) cell.clear();
 }

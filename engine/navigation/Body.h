@@ -2,7 +2,9 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -20,8 +22,6 @@ struct Body {
   bool Ghost = true;
   /// An obstacle that those held up at it shove aside.
   bool Pushable = false;
-  /// How far it has been shoved and has yet to move.
-  mutable Vec3 Shoved{0};
 };
 
 /// The nearest few bodies, nearest first.
@@ -37,6 +37,19 @@ class Neighbours {
   std::array<const Body*, Capacity> _bodies{};
   std::array<float, Capacity> _squaredDistances{};
   int _count = 0;
+};
+
+/// How far the pushable obstacles have been shoved in one step: for each, the sum of all that shoved it.
+class Shoves {
+ public:
+  void Add(const Body& obstacle, Vec3 shove);
+  std::optional<Vec3> Of(const Body& obstacle) const;
+  bool Empty() const { return _shoves.empty(); }
+  void Clear() { _shoves.clear(); }
+
+ private:
+  // Few are shoved at once.
+  std::vector<std::pair<const Body*, Vec3>> _shoves;
 };
 
 /// Bodies by where they stand. The grid repeats, so it covers a world of any size.

@@ -25,8 +25,9 @@ void Crowd::Remove(PathObstacle& obstacle) {
 void Crowd::Step() {
   if (!FollowGraph()) return;
   _obstacleGrid.Clear();
+  bool newObstacles = false;
   for (PathObstacle* obstacle : _obstacles) {
-    obstacle->Refresh();
+    newObstacles |= obstacle->Refresh();
     _obstacleGrid.Add(obstacle->GetBody());
   }
   _grid.Clear();
@@ -35,8 +36,10 @@ void Crowd::Step() {
     _grid.Add(member->GetBody());
   }
   PlanPaths();
-  for (CrowdMember* member : _members) member->Step(*_mesh, {_grid, _obstacleGrid, _newObstacles}, _avoidance);
-  _newObstacles = false;
+  for (CrowdMember* member : _members) {
+    member->Step(*_mesh, {_grid, _obstacleGrid, _shoves, newObstacles}, _avoidance);
+  }
+  HandOutShoves();
 }
 
 bool Crowd::FollowGraph() {
@@ -49,6 +52,19 @@ bool Crowd::FollowGraph() {
   _mesh = mesh;
   _revision = mesh ? mesh->Revision() : 0;
   return mesh && !mesh->GetIslands().Empty();
+}
+
+void Crowd::HandOutShoves() {
+  if (_shoves.Empty()) return;
+  // An owner may move any obstacle, or take it away.
+  std::vector<std::pair<Handle<PathObstacle>, Vec3>> shoved;
+  for (PathObstacle* obstacle : _obstacles) {
+    if (const auto shove = _shoves.Of(obstacle->GetBody())) shoved.emplace_back(obstacle, *shove);
+  }
+  _shoves.Clear();
+  for (const auto& [obstacle, shove] : shoved) {
+    if (obstacle && obstacle->IsRunning()) obstacle->OnShoved(shove);
+  }
 }
 
 void Crowd::PlanPaths() {

@@ -21,10 +21,7 @@ class Crowd : public System {
   std::unique_ptr<CrowdMember> NewMember() { return std::make_unique<CrowdMember>(_membersMade++); }
   void Join(CrowdMember& member) { _members.push_back(&member); }
   void Leave(CrowdMember& member);
-  void Add(PathObstacle& obstacle) {
-    _obstacles.push_back(&obstacle);
-    _newObstacles = true;
-  }
+  void Add(PathObstacle& obstacle) { _obstacles.push_back(&obstacle); }
   void Remove(PathObstacle& obstacle);
 
   void Step() override;
@@ -33,6 +30,8 @@ class Crowd : public System {
   /// False while there is nothing to walk on.
   bool FollowGraph();
   void PlanPaths();
+  /// Tells the owners of what was shoved in this step how far.
+  void HandOutShoves();
 
   std::vector<CrowdMember*> _members;
   unsigned _membersMade = 0;
@@ -42,7 +41,7 @@ class Crowd : public System {
   BodyGrid _grid;
   std::vector<PathObstacle*> _obstacles;
   BodyGrid _obstacleGrid;
-  bool _newObstacles = false;
+  Shoves _shoves;
   Avoidance _avoidance;
 };
 

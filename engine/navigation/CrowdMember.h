@@ -18,6 +18,8 @@ struct Pose {
 struct Surroundings {
   const BodyGrid& Agents;
   const BodyGrid& Obstacles;
+  /// Where those who pass through a jam note what they shove.
+  Shoves& Shoved;
   /// Some have come since the last step.
   bool NewObstacles = false;
 };
@@ -57,7 +59,7 @@ class CrowdMember {
 
  private:
   void Steer(const NavMesh& mesh, Avoidance& avoidance, bool rethink);
-  void Walk(const NavMesh& mesh);
+  void Walk(const NavMesh& mesh, Shoves& shoves);
   void WatchProgress(const NavMesh& mesh, Vec3 moved);
   void GetPast(const NavMesh& mesh);
   /// The obstacle that cannot be shoved and that it is pressed against, if any.
@@ -67,8 +69,8 @@ class CrowdMember {
   void Stop(State state);
   void Stand(const NavMesh& mesh);
   Vec3 Separation(float maxSpeed) const;
-  /// Takes it out of any obstacle that it has come into, and gives the move.
-  Vec3 KeepClear(const NavMesh& mesh);
+  /// Takes it out of any obstacle that it has come into, and gives the move. Given `shoves`, it may shove.
+  Vec3 KeepClear(const NavMesh& mesh, Shoves* shoves);
   void Move(const NavMesh& mesh, Vec3 move);
   void UpdatePose();
 

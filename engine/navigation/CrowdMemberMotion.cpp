@@ -62,7 +62,7 @@ void CrowdMember::Step(const NavMesh& mesh, const Surroundings& around, Avoidanc
   _body.Walking = _state == State::Walking;
   if (_body.Walking) {
     Steer(mesh, avoidance, rethink);
-    Walk(mesh);
+    Walk(mesh, around.Shoved);
   } else {
     Stand(mesh);
   }
@@ -87,11 +87,11 @@ void CrowdMember::Steer(const NavMesh& mesh, Avoidance& avoidance, bool rethink)
   _body.Velocity = Limited(_body.Velocity, _maxSpeed);
 }
 
-void CrowdMember::Walk(const NavMesh& mesh) {
+void CrowdMember::Walk(const NavMesh& mesh, Shoves& shoves) {
   if (_route.Remaining() <= _stopDistance) return Stop(IsZero(_slide) ? State::Arrived : State::Walking);
   const Vec3 before = _body.Position;
   Move(mesh, Limited(_body.Velocity + Separation(_maxSpeed), _maxSpeed) * Delta);
-  KeepClear(mesh);
+  KeepClear(mesh, &shoves);
   WatchProgress(mesh, _body.Position - before);
 }
 
@@ -179,7 +179,7 @@ void CrowdMember::Stand(const NavMesh& mesh) {
   const Vec3 move = Limited(strayed + Separation(ShuffleSpeed) * Delta, Leash) - strayed;
   if (!IsZero(move)) Move(mesh, move);
   // No leash holds it inside something that has come to stand on it.
-  _post += KeepClear(mesh);
+  _post += KeepClear(mesh, nullptr);
 }
 
 Vec3 CrowdMember::Separation(float maxSpeed) const {
@@ -187,9 +187,9 @@ Vec3 CrowdMember::Separation(float maxSpeed) const {
   return Limited(Avoidance::Separation(_body, _neighbours, _tieBreak) / Delta, maxSpeed);
 }
 
-Vec3 CrowdMember::KeepClear(const NavMesh& mesh) {
-  const bool shoves = _body.Walking && _body.Ghost && _onGraph;
-  const Vec3 move = Avoidance::Clearance(_body, _obstacles, _tieBreak, shoves, _squeezing);
+Vec3 CrowdMember::KeepClear(const NavMesh& mesh, Shoves* shoves) {
+  const bool shoving = _body.Walking && _body.Ghost && _onGraph;
+  const Vec3 move = Avoidance::Clearance(_body, _obstacles, _tieBreak, shoving ? shoves : nullptr, _squeezing);
   if (IsZero(move)) return move;
   const Vec3 before = _body.Position;
   Move(mesh, move);

@@ -2,28 +2,76 @@
 
 #include "engine/core/Time.h"
 #include "engine/navigation/Crowd.h"
+#include "engine/navigation/PathGraph.h"
 
 namespace kelvaro {
+namespace {
 
-Vec3 PathObstacle::TakeShove() {
-  return std::exchange(_body.Shoved, Vec3(0));
+/// Less than this in a physics step is standing still.
+constexpr float StillStep = 0.002f;
+/// Standing still for this long is rest. A crowd that shoves a box now and then does not let it rest, so the graph
+/// is not rebuilt at every shove; the agents steer round it meanwhile.
+constexpr float RestSeconds = 0.5f;
+/// Rest within about half a box's width of where the graph has it is not somewhere new: there the graph only makes
+/// walks keep away, and the agents keep out of the body itself.
+constexpr float CarvedTolerance = 0.5f;
+
+float Apart(const Bounds& one, const Bounds& other) {
+  return glm::distance(one.Min, other.Min) + glm::distance(one.Max, other.Max);
 }
 
-void PathObstacle::Refresh() {
+}  // namespace
+
+bool PathObstacle::Refresh() {
   const Vec3 position = Position();
+  const bool joined = _body.Ghost && Minded;
   _body.Velocity = Flat(position - _body.Position) / Time::FixedDelta;
   _body.Position = position;
   _body.Radius = Radius;
-  _body.Pushable = Pushable;
+  _body.Pushable = static_cast<bool>(OnShoved);
+  _body.Ghost = !Minded;
+  return joined;
 }
 
 void PathObstacle::OnEnable() {
-  _body = {.Position = Position(), .Ghost = false};
+  _body = {.Position = Position()};
+  _lastPosition = Position();
+  _still = 0;
+  _resting = false;
   World::Use<navigation::Crowd>().Add(*this);
 }
 
 void PathObstacle::OnDisable() {
   World::Use<navigation::Crowd>().Remove(*this);
+  Uncarve();
+}
+
+void PathObstacle::FixedUpdate() {
+  if (!Carves) return;
+  const Vec3 position = Position();
+  const bool still = glm::distance(std::exchange(_lastPosition, position), position) < StillStep;
+  _still = still ? _still + Time::FixedDelta : 0;
+  if (!still) _resting = false;
+  if (_resting || _still < RestSeconds) return;
+
+  _resting = true;
+  OnRest();
+  // Put somewhere else, it is not at rest yet.
+  const BoxCollider* collider = GetNode().Get<BoxCollider>();
+  if (Position() != position || !collider) return;
+  if (!_carved || Apart(*_carved, collider->WorldBounds()) > CarvedTolerance) Carve(collider->WorldBounds());
+}
+
+void PathObstacle::Carve(const Bounds& bounds) {
+  // Without a graph, the scan that makes it will find it.
+  Uncarve();
+  if (PathGraph::Active) PathGraph::Active->UpdateGraph(bounds);
+  _carved = bounds;
+}
+
+void PathObstacle::Uncarve() {
+  if (_carved && PathGraph::Active) PathGraph::Active->UpdateGraph(*_carved);
+  _carved.reset();
 }
 
 }  // namespace kelvaro

@@ -1,6 +1,9 @@
-// Something that path agents go round without the graph being rebuilt: it may move at any moment.
+// Something that stands in path agents' way: they steer round it while it moves, and plan round it once it rests.
 #pragma once
 
+#include <optional>
+
+#include "engine/core/Callback.h"
 #include "engine/core/Node.h"
 #include "engine/navigation/Body.h"
 
@@ -13,21 +16,40 @@ namespace kelvaro {
 class PathObstacle : public Component {
  public:
   float Radius = 0.3f;
-  bool Pushable = false;
-
-  /// How far the agents have shoved it since this was last asked, along the floor. The owner moves the node, if it
-  /// can; an obstacle that is not pushable is never shoved.
-  Vec3 TakeShove();
+  /// Where it comes to rest, the path graph is rebuilt under the box collider on its node, so that walks are planned
+  /// with it there. For something that lies still for a while, such as a box; not for somebody who walks about.
+  bool Carves = false;
+  /// Agents keep out of it. One that is not minded still carves: a box high on a pile, which its lowest box stands in
+  /// for among the agents.
+  bool Minded = true;
+  /// Given, it makes the obstacle pushable: an agent held up at it shoves it aside, and this hears, once a step, how
+  /// far all of them shoved it along the floor. It moves the node, as far as its own rules let it.
+  Callback<Vec3> OnShoved;
+  /// It has come to rest, and the graph is about to take it in there if that is somewhere new. This may move the node
+  /// again.
+  Action OnRest;
 
   // The crowd's calls.
   const navigation::Body& GetBody() const { return _body; }
-  void Refresh();
+  /// Whether agents have to look again for what is about them: it has come among them since the last step.
+  bool Refresh();
 
  private:
   void OnEnable() override;
   void OnDisable() override;
+  void FixedUpdate() override;
+
+  void Carve(const Bounds& bounds);
+  void Uncarve();
 
   navigation::Body _body;
+  Vec3 _lastPosition{0};
+  /// Seconds that it has stood still.
+  float _still = 0;
+  /// It has stood still long enough, and its rest has been seen to.
+  bool _resting = false;
+  /// Where the path graph was last rebuilt round it.
+  std::optional<Bounds> _carved;
 };
 
 }  // namespace kelvaro

@@ -64,17 +64,22 @@ void Route::Plan(const NavMesh& mesh, Vec3 destination) {
   _corridor.setCorridor(Raw(end.Point), polygons.data(), count);
   _stale = false;
   _fallsShort = glm::distance(mesh.OnFloor(end.Point), destination) > SamePoint;
+  _destination = destination;
   _cut = polygons[count - 1] != end.Polygon;
   Straighten(mesh);
   LookAhead(mesh);
 }
 
 void Route::Review(const NavMesh& mesh) {
-  if (_fallsShort) _stale = true;
-  if (_corridor.isValid(MaxPolygons, &mesh.Query(), mesh.Filter())) return;
   const Spot here = Here();
-  _corridor.trimInvalidPath(here.Polygon, Raw(here.Point), &mesh.Query(), mesh.Filter());
-  _stale = _cut = true;
+  if (!_corridor.isValid(MaxPolygons, &mesh.Query(), mesh.Filter())) {
+    _corridor.trimInvalidPath(here.Polygon, Raw(here.Point), &mesh.Query(), mesh.Filter());
+    _stale = _cut = true;
+  } else if (_fallsShort) {
+    // Tiles elsewhere may have opened the rest of the way, or brought its end nearer.
+    const Vec3 end = FindReachable(mesh, here, _destination).Point;
+    if (glm::distance(end, ToVec3(_corridor.getTarget())) > SamePoint) _stale = true;
+  }
 }
 
 bool Route::Sees(const NavMesh& mesh, std::initializer_list<Vec3> points) const {

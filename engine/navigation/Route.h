@@ -21,7 +21,8 @@ class Route {
   void Reset(const Spot& spot);
   /// Leads to `destination`, or as near to it as can be walked.
   void Plan(const NavMesh& mesh, Vec3 destination);
-  /// After tiles were rebuilt: keeps the part that can still be walked, and notes whether to plan again.
+  /// After tiles were rebuilt: keeps the part that can still be walked, and notes whether to plan again. A route that
+  /// crosses none of them is planned again only if it falls short and the nearest reachable point has moved.
   void Review(const NavMesh& mesh);
   /// It can be followed for now, but a new plan is due.
   bool IsStale() const { return _stale; }
@@ -50,6 +51,8 @@ class Route {
   Vec3 _corner{0};
   float _beyondCorner = 0;
   bool _stale = false;
+  /// Where the last plan was to lead.
+  Vec3 _destination{0};
   /// It ends at the nearest reachable point, and a change of the graph may open the rest of the way.
   bool _fallsShort = false;
   /// The corridor stops before the planned end: the way was too long for it, or has been cut.

@@ -6,6 +6,7 @@
 #include "game/Scripts/Interact/InteractItem.h"
 #include "game/Scripts/SaveObjectClass/PackageBox.h"
 #include "game/Scripts/SaveObjectClass/Rubbish.h"
+#include "game/Scripts/Shop/BoxFreeRoom.h"
 #include "scenes/hands/HandsContent.h"
 
 namespace kelvaro {
@@ -35,11 +36,13 @@ void BuildPackageBox(Node& node) {
 
   auto& obstacle = node.Add<PathObstacle>();
   obstacle.Radius = glm::length(Vec2(PackageBoxSize.x, PackageBoxSize.z)) / 2;
-  obstacle.Pushable = true;
+  obstacle.Carves = true;
 
   auto& box = node.Add<PackageBox>();
   box.ResourceName = "PackageBox";
   box._PathObstacle = obstacle;
+  obstacle.OnShoved = {&box, &PackageBox::Shove};
+  obstacle.OnRest = {&box, [&box] { BoxFreeRoom::PutBack(box); }};
   box.AutoInitialize = true;
   box.PackageBoxNullPlace = {"Tools/PackageBoxNull"};
   box.UICanvasRoot = node.AddChild("Icons");

@@ -7,11 +7,16 @@
 
 #include "engine/core/Scenes.h"
 #include "engine/data/SaveStore.h"
+#include "engine/physics/Physics.h"
+#include "game/Layers.h"
 #include "game/SceneIndex.h"
 #include "game/Scripts/Manager/ClientManager.h"
 #include "game/Scripts/Manager/GameManager.h"
+#include "game/Scripts/NPC/AnimalAnimator.h"
 #include "game/Scripts/NPC/Client/ClientCharacter.h"
+#include "game/Scripts/SaveObjectClass/PackageBox.h"
 #include "scenes/Setup.h"
+#include "scenes/hands/LooseObjects.h"
 #include "tests/support/store/FullStore.h"
 #include "tools/bench/Bench.h"
 
@@ -27,6 +32,19 @@ constexpr int WarmUpSeconds = 110;
 constexpr int WarmUpFramesPerSecond = 10;
 /// The others are on their way in or out.
 constexpr double LeastShareShopping = 1.0 / 3;
+
+/// How far ahead of a customer a box is dropped, from how high, and how far at least from the last one.
+constexpr float DropAhead = 1.2f;
+constexpr float DropHeight = 0.3f;
+constexpr float BoxesApart = 1.5f;
+
+/// Whether a player could put a box down there.
+bool Fits(Vec3 foot, Quat rotation) {
+  const Vec3 half = PackageBoxSize / 2.0f;
+  const TurnedBox box{foot + WorldUp * (half.y + DropHeight), half, rotation};
+  const auto floor = Physics::Raycast(foot + WorldUp * DropHeight, -WorldUp, 2 * DropHeight, MaskOf(Layers::Floor));
+  return floor && Physics::OverlapBox(box, Layers::BlocksPlacing).empty();
+}
 
 }  // namespace
 
@@ -61,6 +79,24 @@ std::vector<double> BusyStore::Play(int seconds) {
   std::ranges::generate(frames, [&] { return PlayFrame(); });
   CheckTrade();
   return frames;
+}
+
+void BusyStore::DropBoxes(int count) {
+  std::vector<Vec3> dropped;
+  const auto farFromOthers = [&](Vec3 foot) {
+    return std::ranges::none_of(dropped, [&](Vec3 other) { return glm::length(Flat(foot - other)) < BoxesApart; });
+  };
+  for (const auto& customer : ClientManager::Instance->ClientCharacters) {
+    const Vec3 heading = Flat(customer->_AnimalAnimator->Agent->DesiredVelocity());
+    if (std::ssize(dropped) == count) return;
+    if (IsZero(heading)) continue;
+    const Quat rotation = Yaw(YawOf(heading));
+    const Vec3 foot = customer->Position() + glm::normalize(heading) * DropAhead;
+    if (!farFromOthers(foot) || !Fits(foot, rotation)) continue;
+    PackageBox::Create("", 0, foot + WorldUp * DropHeight, rotation);
+    dropped.push_back(foot);
+  }
+  throw std::runtime_error(fmt::format("found room for only {} of the {} boxes", dropped.size(), count));
 }
 
 void BusyStore::WarmUp() {

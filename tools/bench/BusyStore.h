@@ -20,6 +20,8 @@ class BusyStore {
   /// Gives the frame's milliseconds. Restocking and holding the count happen between frames, and are not in them.
   double PlayFrame();
   std::vector<double> Play(int seconds);
+  /// Drops `count` boxes a step ahead of customers who are walking, wherever a player could put one down.
+  void DropBoxes(int count);
 
  private:
   void WarmUp();

@@ -20,6 +20,8 @@ simulation: every time is processor time of the main thread, which other program
   destroy_ms_4000      destroying 4000 children that each hold a routine, beside the 999 customers': median
   load_ms_999          from the built scene to the start of play: reading the save, placing it, scanning the graph
   rss_mb_999           the process's peak memory, before anything has been drawn
+  frame_p99_ms_999_boxes, crowd_ratio_999_boxes
+                       the same two with 100 boxes dropped a step ahead of walking customers
 
 drawing: 1280 x 720 with 100 customers, the interface included.
   software_fps         the player's first view on Mesa's software rasteriser, simulation included. By the clock

@@ -25,6 +25,9 @@ constexpr int Scans = 5;
 constexpr int Patches = 60;
 constexpr int DestroyedChildren = 4000;
 constexpr int Destructions = 5;
+constexpr int LooseBoxes = 100;
+/// Long enough for the boxes to land and for the crowd to find its way round them.
+constexpr int SettlingSeconds = 10;
 const Vec3 PlacedSize{2};
 
 /// Holds one routine for as long as it lives, as a customer holds the step it is at.
@@ -100,20 +103,35 @@ double MeasureFew() {
   return cost;
 }
 
-}  // namespace
-
-void SimulationFigures() {
-  const double fewCost = MeasureFew();
-
+/// Reports the rows of the crowd, and gives the milliseconds that a second of bare DetourCrowd costs with as many.
+double MeasureMany(double fewCost) {
   BusyStore store(ManyPeople);
   const double manyCost = MeasureTrade(store, ManyPeople);
-  Report("crowd_ratio_999", manyCost / (TimeBareCrowd(ManyPeople, BareCrowdSteps) / Time::FixedDelta));
+  const double bareCost = TimeBareCrowd(ManyPeople, BareCrowdSteps) / Time::FixedDelta;
+  Report("crowd_ratio_999", manyCost / bareCost);
   Report("growth_999_over_100", (manyCost / ManyPeople) / (fewCost / FewPeople));
   std::vector<double> destructions(Destructions);
   std::ranges::generate(destructions, DestroyChildren);
   Report(fmt::format("destroy_ms_{}", DestroyedChildren), Median(destructions));
   Report("load_ms_999", store.Open());
   Report("rss_mb_999", PeakMegabytes());
+  return bareCost;
+}
+
+/// The same store with boxes lying where its customers walk, set against the same bare crowd.
+void MeasureBoxes(double bareCost) {
+  BusyStore store(ManyPeople);
+  store.DropBoxes(LooseBoxes);
+  store.Play(SettlingSeconds);
+  const std::vector<double> frames = store.Play(MeasuredSeconds);
+  Report("frame_p99_ms_999_boxes", Percentile(frames, 99));
+  Report("crowd_ratio_999_boxes", Mean(frames) * BusyStore::FramesPerSecond / bareCost);
+}
+
+}  // namespace
+
+void SimulationFigures() {
+  MeasureBoxes(MeasureMany(MeasureFew()));
 }
 
 }  // namespace kelvaro::bench

@@ -3,16 +3,14 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <optional>
 
 #include "engine/core/Time.h"
-#include "engine/navigation/PathGraph.h"
+#include "engine/physics/BoxGeometry.h"
 #include "engine/physics/Physics.h"
 #include "game/Layers.h"
 #include "game/Scripts/Interact/InteractPlayer.h"
 #include "game/Scripts/Manager/GameManager.h"
 #include "game/Scripts/SaveObjectClass/Player.h"
-#include "game/Scripts/Shop/BoxFreeRoom.h"
 
 namespace kelvaro {
 namespace {
@@ -23,15 +21,18 @@ const Vec3 ReturnPoint{0, 6, -6};
 /// How far above and below a box what it stands on, or bears, is looked for.
 constexpr float Reach = 0.02f;
 constexpr std::size_t TallestPile = 8;
-/// A box that has moved less than this since the path graph took it in is still where the graph has it.
-constexpr float CarvedTolerance = 0.05f;
-/// A box that moves less than this in a physics step has landed.
-constexpr float SettledStep = 0.002f;
-constexpr LayerMask Fixed =
-    MaskOf(Layers::Wall, Layers::Facility, Layers::Cart, Layers::PlayerBarrier, Layers::Overhang);
 
 Vec3 Middle(const PackageBox& box) {
   return box.GetNode().Get<BoxCollider>()->WorldBox().Center;
+}
+
+/// Whether `box` would be inside the player's body, which is on none of the layers.
+bool IsInThePlayer(const TurnedBox& box) {
+  const Handle<AdvancedWalkerController> walker =
+      Player::Instance ? Player::Instance->_AdvancedWalkerController : nullptr;
+  if (!walker) return false;
+  const Vec3 feet = walker->Position();
+  return glm::length(GapToSegment(box, feet, feet + WorldUp * walker->Height)) < walker->Radius;
 }
 
 }  // namespace
@@ -78,35 +79,12 @@ void PackageBox::Update() {
   if (time <= FallCheckInterval) return;
   time = 0;
   if (Position().y <= LostHeight) GetNode().SetPosition(ReturnPoint);
-  if (_PathObstacle) _PathObstacle->SetEnabled(!IsOnABox());
 }
 
 void PackageBox::FixedUpdate() {
-  const Vec3 shove = _PathObstacle ? _PathObstacle->TakeShove() : Vec3(0);
-  if (!IsZero(shove) && !IsOnABox()) Shove(shove);
-  Carve();
-}
-
-void PackageBox::OnDisable() {
-  Uncarve();
-}
-
-void PackageBox::Carve() {
-  // Long before the body sleeps, so that whoever set it down is not the first to walk into it.
-  const bool settled = glm::distance(std::exchange(_lastPosition, Position()), Position()) < SettledStep;
-  if (!PathGraph::Active || !settled) return;
-  const Bounds bounds = GetNode().Get<BoxCollider>()->WorldBounds();
-  const bool moved =
-      !_carved || glm::distance(_carved->Min, bounds.Min) + glm::distance(_carved->Max, bounds.Max) > CarvedTolerance;
-  if (!moved || BoxFreeRoom::PutBack(*this)) return;
-  Uncarve();
-  PathGraph::Active->UpdateGraph(bounds);
-  _carved = bounds;
-}
-
-void PackageBox::Uncarve() {
-  if (_carved && PathGraph::Active) PathGraph::Active->UpdateGraph(*_carved);
-  _carved.reset();
+  // Only a box that moves can come off a pile, or onto one; one that falls off is in the way as soon as it moves.
+  const Vec3 position = Position();
+  if (std::exchange(_lastPosition, position) != position) _PathObstacle->Minded = !IsOnABox();
 }
 
 bool PackageBox::IsOnABox() const {
@@ -128,6 +106,7 @@ std::vector<PackageBox*> PackageBox::Pile() {
 }
 
 void PackageBox::Shove(Vec3 shove) {
+  if (IsOnABox()) return;
   const std::vector<PackageBox*> pile = Pile();
   const auto inPile = [&](const Handle<BoxCollider>& collider) {
     const PackageBox* box = collider->GetNode().Get<PackageBox>();
@@ -138,8 +117,8 @@ void PackageBox::Shove(Vec3 shove) {
     TurnedBox moved = box->GetNode().Get<BoxCollider>()->WorldBox();
     moved.Center += shove;
     moved.HalfExtents.y -= Reach;
-    const auto inTheWay = Physics::OverlapBox(moved, Fixed | MaskOf(Layers::Box));
-    if (!std::ranges::all_of(inTheWay, inPile)) return;
+    const auto inTheWay = Physics::OverlapBox(moved, Layers::BlocksShoves);
+    if (!std::ranges::all_of(inTheWay, inPile) || IsInThePlayer(moved)) return;
   }
   const Vec3 foot = Position() + shove + WorldUp * Reach;
   if (!Physics::Raycast(foot, -WorldUp, 2 * Reach, Layers::StopsBoxes)) return;

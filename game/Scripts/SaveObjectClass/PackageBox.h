@@ -1,8 +1,6 @@
 // A box of goods, of materials or with a facility in it, lying in the store or held by the player.
 #pragma once
 
-#include <optional>
-
 #include "engine/core/Templates.h"
 #include "engine/navigation/PathObstacle.h"
 #include "engine/ui/Image.h"
@@ -35,25 +33,19 @@ class PackageBox : public SaveObjectClass {
   void Initialize() override;
   /// Takes the box into the player's hand.
   void Open();
+  /// Moves the pile that this box is the foot of by `shove`, unless that would take it into a wall, a facility,
+  /// another box or the player, or off its footing.
+  void Shove(Vec3 shove);
 
  private:
   void Update() override;
   void FixedUpdate() override;
-  void OnDisable() override;
-
-  /// Has the path graph keep characters out of where it has come to rest.
-  void Carve();
-  void Uncarve();
 
   // A pile stands in the way as one: its lowest box, which takes those above it along when it is shoved.
   bool IsOnABox() const;
   /// This box and those stacked on it, from the bottom up.
   std::vector<PackageBox*> Pile();
-  /// Moves the pile by `shove`, unless that would take it into a wall, a facility or another box, or off its footing.
-  void Shove(Vec3 shove);
 
-  /// Where the path graph last had it.
-  std::optional<Bounds> _carved;
   Vec3 _lastPosition{0};
 };
 

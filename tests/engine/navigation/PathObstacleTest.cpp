@@ -8,7 +8,8 @@ namespace {
 
 /// Lets itself be shoved, as a loose box does.
 class Loose : public Component {
-  void FixedUpdate() override { GetNode().SetPosition(Position() + GetNode().Get<PathObstacle>()->TakeShove()); }
+ public:
+  void Shove(Vec3 shove) { GetNode().SetPosition(Position() + shove); }
 };
 
 class PathObstacleTest : public NavigationTest {
@@ -17,8 +18,7 @@ class PathObstacleTest : public NavigationTest {
     Node& node = Scenes::Root().AddChild("Block", at);
     auto& obstacle = node.Add<PathObstacle>();
     obstacle.Radius = BlockRadius;
-    obstacle.Pushable = pushable;
-    if (pushable) node.Add<Loose>();
+    if (pushable) obstacle.OnShoved = {&node.Add<Loose>(), &Loose::Shove};
     return obstacle;
   }
 
@@ -105,6 +105,30 @@ TEST_F(PathObstacleTest, WhatComesToStandOnSomebodyWhoWaitsPushesItOutOfTheWay) 
   Play(0.2f);
   EXPECT_GT(glm::length(Flat(agent.Position() - block.Position())), KeptApart);
   EXPECT_TRUE(agent.ReachedEndOfPath());
+}
+
+TEST_F(PathObstacleTest, AShovedBoxChangesTheGraphOnlyOnceItRestsSomewhereNew) {
+  Node& box = Scenes::Root().AddChild("Box");
+  box.Add<BoxCollider>(Vec3(0.6f), WorldUp * 0.3f);
+  box.Add<PathObstacle>().Carves = true;
+  // How far a walk along z, at `x`, strays to go round something.
+  const auto detour = [&](float x) {
+    float widest = 0;
+    for (const Vec3 point : Graph.FindPath({x, 0, -3}, {x, 0, 3})) widest = std::max(widest, std::abs(point.x - x));
+    return widest;
+  };
+  Play(1);
+  ASSERT_GT(detour(0), 0.3f);
+
+  // A jam shoves it a little at a time, with short pauses between.
+  for (int shove = 1; shove <= 24; ++shove) {
+    box.SetPosition({shove * 0.05f, 0, 0});
+    Frames(3);
+    EXPECT_GT(detour(0), 0.3f) << "after " << shove << " shoves";
+  }
+  Play(1);
+  EXPECT_LT(detour(0), 0.05f);
+  EXPECT_GT(detour(1.2f), 0.3f);
 }
 
 }  // namespace

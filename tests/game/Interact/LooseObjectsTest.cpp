@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "engine/navigation/PathAgent.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
 #include "game/Layers.h"
@@ -35,7 +36,7 @@ TEST_F(LooseObjectsTest, BoxesComeBackFromASaveAndAHeldOneLiesWhereItWasTaken) {
   EXPECT_LT(glm::distance(boxes[2]->Position(), taken), 0.05f);
 }
 
-TEST_F(LooseObjectsTest, ABoxShovedBySomebodyInAJamTakesItsPileAlongButGoesIntoNoWall) {
+TEST_F(LooseObjectsTest, ABoxShovedBySomebodyInAJamTakesItsPileAlongButGoesIntoNoWallNorThePlayer) {
   const Vec3 middle = InShop(Supermarket, {0, 0, -4});
   const Vec3 toWall = Shop(Supermarket).GetNode().Right();
   const auto wall = Physics::Raycast(middle + WorldUp * 0.2f, toWall, 20, MaskOf(Layers::Wall));
@@ -47,7 +48,13 @@ TEST_F(LooseObjectsTest, ABoxShovedBySomebodyInAJamTakesItsPileAlongButGoesIntoN
   PackageBox& bottom = PackageBox::Create(Shampoo, 1, single + Vec3(-1.5f, 0, 0), NoRotation);
   PackageBox& top = PackageBox::Create(Shampoo, 1, single + Vec3(-1.5f, PackageBoxSize.y + 0.005f, 0), NoRotation);
   PackageBox& walled = PackageBox::Create(Shampoo, 1, byTheWall, Yaw(YawOf(toWall)));
+  const Vec3 player = InShop(Supermarket, {1, 0, -2});
+  StandAt(player);
+  // Its side a few centimetres from the player's body.
+  const float playerRadius = Player::Instance->_AdvancedWalkerController->Radius;
+  PackageBox& byThePlayer = PackageBox::Create(Shampoo, 1, player + Vec3(0, 0, playerRadius + 0.24f), NoRotation);
   Play(2);
+  const std::vector<PackageBox*> all{&lone, &bottom, &top, &walled, &byThePlayer};
 
   const struct {
     const char* Name;
@@ -55,21 +62,38 @@ TEST_F(LooseObjectsTest, ABoxShovedBySomebodyInAJamTakesItsPileAlongButGoesIntoN
     Vec3 Shove;
     std::vector<PackageBox*> Moved;
     std::vector<PackageBox*> Still;
-  } cases[] = {{"a lone box", lone, {0.1f, 0, 0}, {&lone}, {&bottom, &top, &walled}},
-               {"the foot of a pile", bottom, {0, 0, 0.1f}, {&bottom, &top}, {&lone, &walled}},
-               {"the top of a pile", top, {0.1f, 0, 0}, {}, {&lone, &bottom, &top, &walled}},
-               {"a box against a wall", walled, toWall * 0.15f, {}, {&lone, &bottom, &top, &walled}}};
+  } cases[] = {{"a lone box", lone, {0.1f, 0, 0}, {&lone}, {&bottom, &top, &walled, &byThePlayer}},
+               {"the foot of a pile", bottom, {0, 0, 0.1f}, {&bottom, &top}, {&lone, &walled, &byThePlayer}},
+               {"the top of a pile", top, {0.1f, 0, 0}, {}, all},
+               {"a box against a wall", walled, toWall * 0.15f, {}, all},
+               {"a box against the player", byThePlayer, {0, 0, -0.1f}, {}, all}};
   for (const auto& test : cases) {
     std::map<PackageBox*, Vec3> before;
-    for (PackageBox* box : {&lone, &bottom, &top, &walled}) before[box] = box->Position();
-    test.Shoved._PathObstacle->GetBody().Shoved = test.Shove;
+    for (PackageBox* box : all) before[box] = box->Position();
+    test.Shoved._PathObstacle->OnShoved(test.Shove);
     Play(1);
     for (PackageBox* box : test.Moved) {
       EXPECT_LT(glm::distance(box->Position(), before[box] + test.Shove), 0.01f) << test.Name;
     }
     for (PackageBox* box : test.Still) EXPECT_LT(glm::distance(box->Position(), before[box]), 0.01f) << test.Name;
-    for (PackageBox* box : {&lone, &bottom, &top, &walled}) EXPECT_GT(box->GetNode().Up().y, 0.99f) << test.Name;
+    for (PackageBox* box : all) EXPECT_GT(box->GetNode().Up().y, 0.99f) << test.Name;
   }
+}
+
+TEST_F(LooseObjectsTest, ABoxThatFallsOffAPileIsInTheWayAsSoonAsItLands) {
+  const Vec3 spot = InShop(Supermarket, {-2, 0, -3});
+  const PathAgent& waiting = Scenes::Root().AddChild("Waiting", spot).Add<PathAgent>();
+  const Vec3 pile = spot + Vec3(-0.8f, 0, 0);
+  PackageBox::Create(Shampoo, 1, pile, NoRotation);
+  PackageBox& top = PackageBox::Create(Shampoo, 1, pile + WorldUp * (PackageBoxSize.y + 0.005f), NoRotation);
+  Play(2);
+
+  // It slips off onto the one who waits there, just after it last looked at what it stands on.
+  top.time = 0;
+  top.GetNode().SetPosition(spot + WorldUp * (PackageBoxSize.y + 0.005f));
+  Play(0.6f);
+  EXPECT_LT(top.Position().y, 0.05f);
+  EXPECT_GT(glm::length(Flat(waiting.Position() - top.Position())), waiting.Radius + PackageBoxSize.z / 2);
 }
 
 TEST_F(LooseObjectsTest, ADamagedBoxKeepsWhatCanBeReadAndCanStillBeThrownAway) {

@@ -12,9 +12,11 @@ constexpr float StillStep = 0.002f;
 /// Standing still for this long is rest. A crowd that shoves a box now and then does not let it rest, so the graph
 /// is not rebuilt at every shove; the agents steer round it meanwhile.
 constexpr float RestSeconds = 0.5f;
-/// Rest within about half a box's width of where the graph has it is not somewhere new: there the graph only makes
-/// walks keep away, and the agents keep out of the body itself.
-constexpr float CarvedTolerance = 0.5f;
+/// Rest within about a box's width of where the graph has it is not somewhere new: the graph keeps walks off the floor
+/// round where it was, and the agents steer round the body itself. Each new place rebuilds the tiles under the old and
+/// the new, and sends every walk through them to be planned again, which a crowd that keeps shoving boxes pays for.
+/// (The two corners each move as far as the box, so this is twice the distance.)
+constexpr float CarvedTolerance = 1;
 
 float Apart(const Bounds& one, const Bounds& other) {
   return glm::distance(one.Min, other.Min) + glm::distance(one.Max, other.Max);

@@ -5,6 +5,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/physics/BoxGeometry.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/physics/Simulation.h"
 
 namespace kelvaro {
@@ -87,9 +88,12 @@ void PhysicsWorld::Place(BoxCollider& collider) {
     _simulation->addRigidBody(&solid.Body(), static_cast<int>(solid.Layer()), static_cast<int>(solid.CollidesWith()));
     if (solid.IsFree()) _bodies.push_back(&solid);
   } else {
-    WakeAround(solid);
-    solid.FollowNode();
+    RigidBody* body = collider.GetNode().Get<RigidBody>();
+    const bool slidAtRest = body && std::exchange(body->_slidAtRest, false) && !solid.IsAwake();
+    if (!slidAtRest) WakeAround(solid);
+    solid.FollowNode(!slidAtRest);
     _simulation->updateSingleAabb(&solid.Body());
+    if (slidAtRest) return;
   }
   WakeAround(solid);
 }

@@ -9,6 +9,11 @@ bool RigidBody::IsSleeping() const {
   return !collider || !World::Use<PhysicsWorld>().IsAwake(*collider);
 }
 
+void RigidBody::Slide(Vec3 offset) {
+  _slidAtRest = IsSleeping();
+  GetNode().SetPosition(Position() + offset);
+}
+
 void RigidBody::OnEnable() {
   RefreshCollider();
 }

@@ -14,12 +14,20 @@ class RigidBody : public Component {
 
   /// At rest, and costing nothing until something near it changes.
   bool IsSleeping() const;
+  /// Moves the node by `offset` to where the body rests as it does where it is, such as along the floor that bears
+  /// it. A body at rest stays at rest there, and so do those round it, so that a box shoved along the floor costs the
+  /// simulation nothing. The caller sees to it that something bears it there.
+  void Slide(Vec3 offset);
 
  private:
+  friend class PhysicsWorld;
   void OnEnable() override;
   void OnDisable() override;
 
   void RefreshCollider();
+
+  /// The node's last move was a slide at rest, which the simulation has yet to take in.
+  bool _slidAtRest = false;
 };
 
 }  // namespace kelvaro

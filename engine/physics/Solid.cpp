@@ -74,13 +74,13 @@ bool Solid::StillFits() const {
          glm::distance(_collider.WorldBox().HalfExtents, FromBullet(_shape.getHalfExtentsWithMargin())) < SameSize;
 }
 
-void Solid::FollowNode() {
+void Solid::FollowNode(bool wake) {
   _box = _collider.WorldBox();
   _beforeStep = PoseOf(_box);
   _body.setLinearVelocity({0, 0, 0});
   _body.setAngularVelocity({0, 0, 0});
   _body.setCenterOfMassTransform(_beforeStep);
-  _body.activate();
+  if (wake) _body.activate();
 }
 
 void Solid::BeforeStep() {

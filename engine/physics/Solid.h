@@ -28,8 +28,8 @@ class Solid {
 
   /// False once the collider has another size, or has gained or lost its body.
   bool StillFits() const;
-  /// Goes to where the game has put the collider.
-  void FollowNode();
+  /// Goes to where the game has put the collider: awake, unless `wake` is false and it was at rest.
+  void FollowNode(bool wake = true);
 
   void BeforeStep();
   /// Puts the node `fraction` of the way through the last step.

@@ -110,11 +110,12 @@ double MeasureMany(double fewCost) {
   const double bareCost = TimeBareCrowd(ManyPeople, BareCrowdSteps) / Time::FixedDelta;
   Report("crowd_ratio_999", manyCost / bareCost);
   Report("growth_999_over_100", (manyCost / ManyPeople) / (fewCost / FewPeople));
+  Report("load_ms_999", store.Open());
+  // Before the children below are made, which are the measure's own and no part of the game.
+  Report("rss_mb_999", PeakMegabytes());
   std::vector<double> destructions(Destructions);
   std::ranges::generate(destructions, DestroyChildren);
   Report(fmt::format("destroy_ms_{}", DestroyedChildren), Median(destructions));
-  Report("load_ms_999", store.Open());
-  Report("rss_mb_999", PeakMegabytes());
   return bareCost;
 }
 

@@ -7,6 +7,7 @@
 #include "engine/core/Time.h"
 #include "engine/physics/BoxGeometry.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/RigidBody.h"
 #include "game/Layers.h"
 #include "game/Scripts/Interact/InteractPlayer.h"
 #include "game/Scripts/Manager/GameManager.h"
@@ -122,7 +123,14 @@ void PackageBox::Shove(Vec3 shove) {
   }
   const Vec3 foot = Position() + shove + WorldUp * Reach;
   if (!Physics::Raycast(foot, -WorldUp, 2 * Reach, Layers::StopsBoxes)) return;
-  for (PackageBox* box : pile) box->GetNode().SetPosition(box->Position() + shove);
+  // Borne by the same floor, a pile at rest stays at rest and costs the simulation nothing.
+  for (PackageBox* box : pile) {
+    if (RigidBody* body = box->GetNode().Get<RigidBody>()) {
+      body->Slide(shove);
+    } else {
+      box->GetNode().SetPosition(box->Position() + shove);
+    }
+  }
 }
 
 }  // namespace kelvaro

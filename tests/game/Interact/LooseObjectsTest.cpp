@@ -1,5 +1,6 @@
 #include "scenes/hands/LooseObjects.h"
 
+#include <algorithm>
 #include <map>
 
 #include "engine/navigation/PathAgent.h"
@@ -53,8 +54,10 @@ TEST_F(LooseObjectsTest, ABoxShovedBySomebodyInAJamTakesItsPileAlongButGoesIntoN
   // Its side a few centimetres from the player's body.
   const float playerRadius = Player::Instance->_AdvancedWalkerController->Radius;
   PackageBox& byThePlayer = PackageBox::Create(Shampoo, 1, player + Vec3(0, 0, playerRadius + 0.24f), NoRotation);
-  Play(2);
+  Play(3);
   const std::vector<PackageBox*> all{&lone, &bottom, &top, &walled, &byThePlayer};
+  const auto asleep = [](const PackageBox* box) { return box->GetNode().Get<RigidBody>()->IsSleeping(); };
+  ASSERT_TRUE(std::ranges::all_of(all, asleep));
 
   const struct {
     const char* Name;
@@ -77,6 +80,8 @@ TEST_F(LooseObjectsTest, ABoxShovedBySomebodyInAJamTakesItsPileAlongButGoesIntoN
     }
     for (PackageBox* box : test.Still) EXPECT_LT(glm::distance(box->Position(), before[box]), 0.01f) << test.Name;
     for (PackageBox* box : all) EXPECT_GT(box->GetNode().Up().y, 0.99f) << test.Name;
+    // Slid along the floor that bears it, a pile at rest costs the simulation nothing.
+    EXPECT_TRUE(std::ranges::all_of(all, asleep)) << test.Name;
   }
 }
 

@@ -16,7 +16,9 @@ echo "Installing: ${missing[*]}"
 root=()
 [ "$(id -u)" -eq 0 ] || root=(sudo)
 # An install that was cut short (a closed terminal, a time-out) leaves dpkg half done: apt refuses until dpkg has
-# finished what it can, and a package left half unpacked has to be installed over again.
-[ -z "$(dpkg --audit 2>/dev/null)" ] || "${root[@]}" dpkg --configure -a || true
+# finished what it can, and a package left half unpacked has to be installed over again. Both ask nothing of the
+# terminal: a package that has a question takes its default answer.
+quiet=(env DEBIAN_FRONTEND=noninteractive)
+[ -z "$(dpkg --audit 2>/dev/null)" ] || "${root[@]}" "${quiet[@]}" dpkg --configure -a || true
 "${root[@]}" apt-get update -qq
-"${root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --reinstall --no-install-recommends "${missing[@]}"
+"${root[@]}" "${quiet[@]}" apt-get install -y -qq --reinstall --no-install-recommends "${missing[@]}"

@@ -257,11 +257,9 @@ std::vector<int> SafeFile::KeptNumbers() const {
     if (!name.starts_with(start)) continue;
     const std::string_view digits = std::string_view(name).substr(start.size());
     int number = 0;
-    const auto [end, failure] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
+    const bool read = std::from_chars(digits.data(), digits.data() + digits.size(), number).ec == std::errc();
     // Only the names this gives, so that no two stand for one number, and none leaves no number above it.
-    const bool ours =
-        failure == std::errc() && end == digits.data() + digits.size() && digits == std::to_string(number);
-    if (ours && number > 0 && number < INT_MAX) numbers.push_back(number);
+    if (read && digits == std::to_string(number) && number > 0 && number < INT_MAX) numbers.push_back(number);
   }
   std::ranges::sort(numbers);
   return numbers;

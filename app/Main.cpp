@@ -24,7 +24,7 @@ void CheckFolders(const Flags& flags) {
   }
   std::filesystem::create_directories(flags.DataFolder, failure);
   if (failure)
-    throw DataError(fmt::format("{}: cannot hold the save: {}", flags.DataFolder.string(), failure.message()));
+    throw DataError(fmt::format("{}: cannot hold the save: {}", PathExcerpt(flags.DataFolder), failure.message()));
 }
 
 void Play(const Flags& flags) {

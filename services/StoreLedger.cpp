@@ -26,10 +26,6 @@ std::filesystem::path Folder() {
   return World::Options().DataPath / "GameStore";
 }
 
-SafeFile LedgerFile() {
-  return SafeFile(Folder() / "ledger.json");
-}
-
 std::int64_t Bounded(std::int64_t score) {
   return std::clamp(score, -HighestScore, HighestScore);
 }
@@ -80,9 +76,10 @@ class Damage {
 
 }  // namespace
 
+StoreLedger::StoreLedger() : _file(Folder() / "ledger.json") {}
+
 void StoreLedger::Load() {
-  const SafeFile file = LedgerFile();
-  const std::optional<Json> ledger = file.Read();
+  const std::optional<Json> ledger = _file.Read();
   if (!ledger) return;
   Damage damage;
   // A member that this ledger does not know would be lost by the next write.
@@ -101,17 +98,17 @@ void StoreLedger::Load() {
     Archives[entry["Player"].As<std::string>()].push_back(archive);
     entry.AllowOnly({"Player", "Name", "Summary", "Extra", "Playtime"});
   });
-  _writable = damage.KeepAside(file);
+  _writable = damage.KeepAside(_file);
 }
 
 void StoreLedger::Save() {
   if (!_writable) return;
-  auto write = [file = LedgerFile(), text = Text(), earlier = std::move(_writing)]() mutable {
+  auto write = [&file = _file, text = Text(), earlier = std::move(_writing)]() mutable {
     if (earlier.valid()) earlier.get();
     try {
       file.Write(text);
     } catch (const std::system_error& failure) {
-      Log::Error("{}: cannot be written: {}", file.Path().string(), failure.code().message());
+      Log::Error("{}: cannot be written: {}", PathExcerpt(file.Path()), failure.code().message());
     }
   };
   _writing = std::async(std::launch::async, std::move(write));

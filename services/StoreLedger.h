@@ -5,6 +5,7 @@
 #include <future>
 #include <map>
 
+#include "engine/data/SafeFile.h"
 #include "services/GameStore.h"
 
 namespace kelvaro {
@@ -18,6 +19,8 @@ class StoreLedger {
 
   /// The longest name that the login takes. A ledger may hold longer ones, which are shown cut.
   static constexpr std::size_t LongestName = 12;
+
+  StoreLedger();
 
   /// The name of the account used last, which stays after a logout.
   std::string Player;
@@ -45,6 +48,10 @@ class StoreLedger {
  private:
   std::string Text() const;
 
+  /// One for the reading and every write, so that a damaged ledger that could not be kept aside when it was read is
+  /// kept before a write puts anything in its place.
+  SafeFile _file;
+  /// Goes before the file, which its write uses.
   std::future<void> _writing;
   /// False when a damaged ledger could not be kept aside: writing it would lose what could not be read.
   bool _writable = true;

@@ -19,8 +19,10 @@ constexpr int MaxNesting = 64;
 constexpr double LargestMeasure = 1e6;
 /// Enough to tell one name from another.
 constexpr std::size_t QuotedCharacters = 40;
-/// No character of UTF-8 is longer, so a text that is not UTF-8 is cut here all the same.
-constexpr std::size_t QuotedBytes = 4 * QuotedCharacters;
+/// Enough for a folder of any length that people use.
+constexpr std::size_t QuotedFolderCharacters = 120;
+/// No character of UTF-8 is longer, so a text that is not UTF-8 is cut at this many bytes for each all the same.
+constexpr std::size_t BytesPerCharacter = 4;
 
 bool StartsCharacter(char byte) {
   return (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
@@ -29,6 +31,7 @@ bool StartsCharacter(char byte) {
 /// A text as a refusal quotes it. Paths are built with it all through a load, so it makes no copy of its own.
 struct Quoted {
   std::string_view Text;
+  std::size_t Characters = QuotedCharacters;
 };
 
 bool IsNestedTooDeep(std::string_view text) {
@@ -59,7 +62,8 @@ struct fmt::formatter<kelvaro::Quoted> : fmt::formatter<std::string_view> {
     using namespace kelvaro;
     std::size_t characters = 0;
     for (std::size_t at = 0; at < quoted.Text.size(); ++at) {
-      if (at == QuotedBytes || (StartsCharacter(quoted.Text[at]) && ++characters > QuotedCharacters)) {
+      if (at == BytesPerCharacter * quoted.Characters ||
+          (StartsCharacter(quoted.Text[at]) && ++characters > quoted.Characters)) {
         return fmt::format_to(context.out(), "{}…", quoted.Text.substr(0, at));
       }
     }
@@ -71,6 +75,11 @@ namespace kelvaro {
 
 std::string Excerpt(std::string_view text) {
   return fmt::format("{}", Quoted{text});
+}
+
+std::string PathExcerpt(const std::filesystem::path& path) {
+  const std::string folder = fmt::format("{}", Quoted{path.parent_path().native(), QuotedFolderCharacters});
+  return (std::filesystem::path(folder) / Excerpt(path.filename().native())).string();
 }
 
 struct Json::Document {
@@ -99,13 +108,13 @@ Json Json::ReadFile(const std::filesystem::path& path) {
   const auto type = std::filesystem::status(path, failure).type();
   // A pipe or a device would hold the start up until something wrote to it.
   if (type != std::filesystem::file_type::regular && type != std::filesystem::file_type::not_found) {
-    throw DataError(path.string() + ": is not a regular file");
+    throw DataError(PathExcerpt(path) + ": is not a regular file");
   }
   const std::ifstream file(path, std::ios::binary);
-  if (!file) throw DataError(path.string() + ": cannot be read");
+  if (!file) throw DataError(PathExcerpt(path) + ": cannot be read");
   std::ostringstream text;
   text << file.rdbuf();
-  return Parse(text.view(), path.string());
+  return Parse(text.view(), PathExcerpt(path));
 }
 
 Json::operator bool() const {

@@ -25,6 +25,9 @@ struct DataError : std::runtime_error {
 /// The start of a text from a file, as a refusal quotes it: a few dozen characters, cut between two of them, then "…".
 /// A refusal is one line, and a field may hold megabytes.
 std::string Excerpt(std::string_view text);
+/// A path as a line quotes it: the start of its folder, cut the same way though longer, then the file's own name. A
+/// folder may be thousands of bytes long, and the name is what tells one file of the game from another.
+std::string PathExcerpt(const std::filesystem::path& path);
 
 /// A value in a parsed document, or the absence of one. Cheap to copy; keeps its document alive.
 class Json {

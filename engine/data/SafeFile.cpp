@@ -6,6 +6,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <charconv>
+#include <climits>
 #include <fstream>
 #include <iterator>
 #include <system_error>
@@ -83,7 +85,9 @@ Json ReadRecord(const fs::path& path) {
 
 }  // namespace
 
-std::optional<Json> SafeFile::Read(const Check& check) const {
+std::optional<Json> SafeFile::Read(const Check& check) {
+  // What this reading finds damaged is all there is to keep.
+  _unkept.clear();
   const Reading main = ReadWith(_path, check);
   if (main.IsGood()) return main.Record;
   if (!main.Exists && !Exists(BackupPath())) return std::nullopt;
@@ -107,26 +111,25 @@ SafeFile::Reading SafeFile::ReadWith(const fs::path& path, const Check& check) {
   return reading;
 }
 
-std::optional<Json> SafeFile::Recover(const Reading& main, const Reading& backup) const {
+std::optional<Json> SafeFile::Recover(const Reading& main, const Reading& backup) {
   // A good backup first; else the newest record that can be used in part, which is worth more than a new game.
   const Reading* used = backup.IsGood() || !main.Record ? &backup : &main;
   if (!used->Record) used = nullptr;
-  std::string line = main.Exists ? main.Damage : _path.string() + ": is missing";
+  // A file in use stays in place too, so that a stop before the next save finds it again.
+  if (main.Exists) _unkept.push_back({_path, used == &main});
+  if (backup.Exists && !backup.IsGood()) _unkept.push_back({BackupPath(), used == &backup});
+
+  std::string line = main.Exists ? main.Damage : PathExcerpt(_path) + ": is missing";
   try {
     const LockedFolder folder(_path);
-    if (main.Exists) {
-      // A file in use stays in place too, so that a stop before the next save finds it again.
-      const fs::path aside = used == &main ? KeepCopy(_path) : MoveAside(_path);
-      line += fmt::format("; kept as {}", aside.filename().string());
-    }
+    if (main.Exists) line += fmt::format("; kept as {}", KeepNextUnkept().filename().string());
     if (!backup.Exists) {
       line += "; there is no backup";
     } else if (backup.IsGood()) {
       line += "; the backup took its place";
     } else {
-      const fs::path aside = used == &backup ? KeepCopy(BackupPath()) : MoveAside(BackupPath());
       line += fmt::format("; the backup is damaged{} ({}), kept as {}", main.Exists ? " too" : "", backup.Damage,
-                          aside.filename().string());
+                          KeepNextUnkept().filename().string());
     }
     // Until this rename there may be no file, and a missing one beside its backup reads as this again.
     if (used == &backup) fs::rename(BackupPath(), _path);
@@ -135,15 +138,43 @@ std::optional<Json> SafeFile::Recover(const Reading& main, const Reading& backup
     }
     Log::Error("{}", line);
   } catch (const std::system_error& failure) {
-    Log::Error("{}; it cannot be kept aside: {}", line, failure.code().message());
+    Log::Error("{}; {}: {}", line, WhatIsLeft(), failure.code().message());
   }
   return used ? used->Record : std::nullopt;
 }
 
-void SafeFile::Write(std::string_view text) const {
+std::string SafeFile::WhatIsLeft() const {
+  if (_unkept.empty()) return "the backup cannot take its place yet";
+  return fmt::format("{} cannot be kept aside yet, and nothing is written over it until it is",
+                     _unkept.front().File.filename().string());
+}
+
+fs::path SafeFile::KeepNextUnkept() {
+  BeforeStep(Step::KeepAside);
+  const Unkept& next = _unkept.front();
+  const fs::path aside = next.InUse ? KeepCopy(next.File) : MoveAside(next.File);
+  _unkept.erase(_unkept.begin());
+  return aside;
+}
+
+void SafeFile::KeepUnkept() {
+  while (!_unkept.empty()) {
+    const fs::path file = _unkept.front().File;
+    // Another copy of the game may have kept it already.
+    if (!Exists(file)) {
+      _unkept.erase(_unkept.begin());
+      continue;
+    }
+    const fs::path aside = KeepNextUnkept();
+    Log::Warning("{}: the damaged file is now kept as {}", PathExcerpt(file), aside.filename().string());
+  }
+}
+
+void SafeFile::Write(std::string_view text) {
   fs::create_directories(_path.parent_path());
   const LockedFolder folder(_path);
   ClearWorkingNames();
+  KeepUnkept();
 
   BeforeStep(Step::Create);
   const Descriptor fresh(Beside(".tmp"), O_WRONLY | O_CREAT | O_TRUNC);
@@ -167,7 +198,7 @@ void SafeFile::ClearWorkingNames() const {
     std::error_code ignored;
     // A folder by one of these names would stop every save.
     if (!Exists(path) || fs::is_regular_file(path, ignored)) continue;
-    Log::Error("{}: is not a file; kept as {}", path.string(), MoveAside(path).filename().string());
+    Log::Error("{}: is not a file; kept as {}", PathExcerpt(path), MoveAside(path).filename().string());
   }
 }
 
@@ -179,9 +210,10 @@ void SafeFile::KeepBackup() const {
   fs::rename(Beside(".bak.tmp"), BackupPath());
 }
 
-void SafeFile::Delete() const {
+void SafeFile::Delete() {
   if (!Exists(_path.parent_path())) return;
   const LockedFolder folder(_path);
+  KeepUnkept();
   for (const char* suffix : {".tmp", ".bak.tmp", ".bak", ""}) fs::remove(Beside(suffix));
   folder.Sync();
 }
@@ -194,25 +226,52 @@ fs::path SafeFile::KeepAside() const {
 }
 
 fs::path SafeFile::KeepCopy(const fs::path& file) const {
-  fs::path aside;
-  for (int number = 1; Exists(aside = Beside(fmt::format(".damaged-{}", number))); ++number) {
+  const std::vector<int> kept = KeptNumbers();
+  for (const int number : kept) {
     // Read again before anything rewrote it, the file was kept at an earlier start, and once is enough.
-    if (SameBytes(file, aside)) return aside;
+    if (SameBytes(file, AsidePath(number))) return AsidePath(number);
   }
+  const fs::path aside = NewAsidePath();
   Duplicate(file, aside);
+  RemoveOldCopies();
   return aside;
 }
 
 fs::path SafeFile::MoveAside(const fs::path& file) const {
-  const fs::path aside = UnusedAsidePath();
+  const fs::path aside = NewAsidePath();
   fs::rename(file, aside);
+  RemoveOldCopies();
   return aside;
 }
 
-fs::path SafeFile::UnusedAsidePath() const {
-  for (int number = 1;; ++number) {
-    fs::path aside = Beside(fmt::format(".damaged-{}", number));
-    if (!Exists(aside)) return aside;
+fs::path SafeFile::NewAsidePath() const {
+  const std::vector<int> kept = KeptNumbers();
+  return AsidePath(kept.empty() ? 1 : kept.back() + 1);
+}
+
+std::vector<int> SafeFile::KeptNumbers() const {
+  const std::string start = Beside(".damaged-").filename().string();
+  std::vector<int> numbers;
+  for (const fs::directory_entry& entry : fs::directory_iterator(_path.parent_path())) {
+    const std::string name = entry.path().filename().string();
+    if (!name.starts_with(start)) continue;
+    const std::string_view digits = std::string_view(name).substr(start.size());
+    int number = 0;
+    const bool read = std::from_chars(digits.data(), digits.data() + digits.size(), number).ec == std::errc();
+    // Only the names this gives, so that no two stand for one number, and none leaves no number above it.
+    if (read && digits == std::to_string(number) && number > 0 && number < INT_MAX) numbers.push_back(number);
+  }
+  std::ranges::sort(numbers);
+  return numbers;
+}
+
+void SafeFile::RemoveOldCopies() const {
+  const std::vector<int> kept = KeptNumbers();
+  const std::size_t newest = static_cast<std::size_t>(NewestCopiesKept);
+  for (std::size_t i = 1; i + newest < kept.size(); ++i) {
+    // One that will not go costs only room on the disk.
+    std::error_code ignored;
+    fs::remove_all(AsidePath(kept[i]), ignored);
   }
 }
 

@@ -47,7 +47,7 @@ void SaveStore::DeleteFile() {
   try {
     store._file.Delete();
   } catch (const std::system_error& failure) {
-    Log::Error("{}: cannot be deleted: {}", FilePath().string(), failure.code().message());
+    Log::Error("{}: cannot be deleted: {}", QuotedPath(), failure.code().message());
   }
 }
 
@@ -90,7 +90,7 @@ Json SaveStore::Find(std::string_view key) {
 
   JsonWriter writer;
   (*entry->Saved)(writer.BeginRecord().Key(key));
-  return Json::Parse(writer.EndRecord().Take(), _file.Path().string())[key];
+  return Json::Parse(writer.EndRecord().Take(), PathExcerpt(_file.Path()))[key];
 }
 
 void SaveStore::Set(std::string_view key, Write write) {
@@ -132,7 +132,9 @@ void SaveStore::WriteFile(const std::vector<Entry>& entries) {
     _failing = false;
   } catch (const std::system_error& failure) {
     if (std::exchange(_failing, true)) return;
-    Log::Error("{}: cannot be written, and will be tried again: {}", _file.Path().string(), failure.code().message());
+    // On the worker, which has no world to ask.
+    Log::Error("{}: cannot be written, and will be tried again: {}", PathExcerpt(_file.Path()),
+               failure.code().message());
   }
 }
 

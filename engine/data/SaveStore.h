@@ -22,6 +22,8 @@ class SaveStore : public System {
   ~SaveStore() override;
 
   static std::filesystem::path FilePath() { return Get()._file.Path(); }
+  /// The file as a line names it.
+  static std::string QuotedPath() { return PathExcerpt(FilePath()); }
   /// Reads the whole file into memory, mending it if need be, with `check` to tell a damaged one. False when there is
   /// none.
   static bool CacheFile(const SafeFile::Check& check = {});

@@ -13,7 +13,7 @@ void CloudSaveBinding::SendSave() {
   const std::filesystem::path copy = LoginManager::CloudSaveFile();
   std::error_code failure;
   std::filesystem::copy_file(SaveStore::FilePath(), copy, std::filesystem::copy_options::overwrite_existing, failure);
-  if (failure) return Log::Error("{}: cannot be written: {}", copy.string(), failure.message());
+  if (failure) return Log::Error("{}: cannot be written: {}", PathExcerpt(copy), failure.message());
   LoginManager::instance->TapTapLoginCloudSave();
 }
 

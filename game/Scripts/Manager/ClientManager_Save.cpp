@@ -66,7 +66,7 @@ void ClientManager::LoadCustomers() {
     if (ClientCharacter* customer = object->GetNode().Get<ClientCharacter>()) {
       ClientCharacters.emplace_back(customer);
     } else {
-      Log::Warning("{}: ClientSaveObject: {} is no customer; passed over", SaveStore::FilePath().string(),
+      Log::Warning("{}: ClientSaveObject: {} is no customer; passed over", SaveStore::QuotedPath(),
                    object->ResourceName);
       object->DestroyNode();
     }

@@ -18,7 +18,7 @@ constexpr float FloorTolerance = 1;
 using Records = std::vector<Tolvo::SaveObject>;
 
 void Report(std::string_view key, const Tolvo::SaveObject& record, std::string_view problem) {
-  Log::Warning("{}: {}: {} {}", SaveStore::FilePath().string(), key, ToJson(Excerpt(record.ResourceName)), problem);
+  Log::Warning("{}: {}: {} {}", SaveStore::QuotedPath(), key, ToJson(Excerpt(record.ResourceName)), problem);
 }
 
 const Node* FloorUnder(Vec3 position) {

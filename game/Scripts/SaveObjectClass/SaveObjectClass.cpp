@@ -52,8 +52,8 @@ Tolvo::SaveObject SaveObjectClass::RecordWith(std::string info) {
 }
 
 void SaveObjectClass::ReportDamagedInfo() const {
-  Log::Warning("{}: {} {}: ResourceInfo is damaged; what could be read is kept", SaveStore::FilePath().string(),
-               ResourceName, ToJson(Excerpt(UIID)));
+  Log::Warning("{}: {} {}: ResourceInfo is damaged; what could be read is kept", SaveStore::QuotedPath(), ResourceName,
+               ToJson(Excerpt(UIID)));
 }
 
 void SaveObjectClass::ReadInfoList(const std::string& info, std::size_t count,

@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <filesystem>
 #include <optional>
@@ -133,11 +134,16 @@ TEST_F(SaveStoreTest, WithNoBackupADamagedFileMeansNoSaveAndIsStillKept) {
   EXPECT_EQ(Data.Read(std::string(File) + ".damaged-1"), "{");
 }
 
-TEST_F(SaveStoreTest, WithNoGoodBackupTheNewestRecordThatCanBeUsedInPartIsAndEveryDamagedFileIsKept) {
+TEST_F(SaveStoreTest,
+       WithNoGoodBackupTheNewestRecordThatCanBeUsedInPartIsAndEveryDamagedFileIsKeptThoughTheFolderWasReadOnly) {
   // Without a number of gold, this is no save; with a damaged one, a save that is better than none.
   const SafeFile::Check check = [](const Json& record) {
     if (!record["Gold"]) record.Fail("has no gold");
-    if (!record["Gold"].IsNumber()) throw SafeFile::Salvageable("the gold is damaged");
+    try {
+      record["Gold"].As<int>();
+    } catch (const DataError& damage) {
+      throw SafeFile::Salvageable(damage.what());
+    }
   };
   const std::string mainPart = R"({"Gold": "x", "Day": 1})";
   const std::string backupPart = R"({"Gold": "x", "Day": 2})";
@@ -152,30 +158,84 @@ TEST_F(SaveStoreTest, WithNoGoodBackupTheNewestRecordThatCanBeUsedInPartIsAndEve
       {mainPart, "{}", 1, {mainPart, "{}"}},
       {mainPart, R"({"Gold": 5, "Day": 3})", 3, {mainPart}},
       {"{", backupPart, 2, {"{", backupPart}},
+      {"{", R"({"Gold": 5, "Day": 3})", 3, {"{"}},
       {std::nullopt, backupPart, 2, {backupPart}},
       {"{}", std::nullopt, std::nullopt, {"{}"}},
       {std::nullopt, "[", std::nullopt, {"["}},
   };
-  for (const Case& test : cases) {
-    SCOPED_TRACE(fmt::format("{} beside {}", test.Main.value_or("nothing"), test.Backup.value_or("nothing")));
-    Running.reset();
-    fs::remove_all(Data.Path() / ".Save");
-    if (test.Main) Data.Write(File, *test.Main);
-    if (test.Backup) Data.Write(Backup, *test.Backup);
-    Relaunch();
+  // A folder that is read-only while the file is read, and for the first save after, keeps every file all the same.
+  for (const bool readOnly : {false, true}) {
+    for (const Case& test : cases) {
+      SCOPED_TRACE(fmt::format("{} beside {}{}", test.Main.value_or("nothing"), test.Backup.value_or("nothing"),
+                               readOnly ? " in a read-only folder" : ""));
+      Running.reset();
+      fs::remove_all(Data.Path() / ".Save");
+      if (test.Main) Data.Write(File, *test.Main);
+      if (test.Backup) Data.Write(Backup, *test.Backup);
+      Relaunch();
+      bool refusing = readOnly;
+      SaveStore::File().BeforeStep = [&](Step) {
+        if (refusing) throw std::system_error(EROFS, std::generic_category());
+      };
 
-    const LogCapture log;
-    EXPECT_EQ(SaveStore::CacheFile(check), test.Day.has_value());
-    EXPECT_EQ(SaveStore::Load<int>("Day"), test.Day);
-    EXPECT_THAT(log.Lines(), testing::ElementsAre(testing::HasSubstr("SaveFile.es3")));
-    // Saving again writes over none of them.
-    SaveGold(7);
-    SaveGold(8);
-    for (std::size_t i = 0; i < test.Kept.size(); ++i) {
-      EXPECT_EQ(Data.Read(fmt::format("{}.damaged-{}", File, i + 1)), test.Kept[i]);
+      const LogCapture log;
+      EXPECT_EQ(SaveStore::CacheFile(check), test.Day.has_value());
+      EXPECT_EQ(SaveStore::Load<int>("Day"), test.Day);
+      EXPECT_THAT(log.Lines(), testing::ElementsAre(testing::HasSubstr("SaveFile.es3")));
+      SaveGold(6);
+      refusing = false;
+      // Saving again writes over none of them.
+      SaveGold(7);
+      SaveGold(8);
+      for (std::size_t i = 0; i < test.Kept.size(); ++i) {
+        EXPECT_EQ(Data.Read(fmt::format("{}.damaged-{}", File, i + 1)), test.Kept[i]);
+      }
+      EXPECT_FALSE(fs::exists(Data.Path() / fmt::format("{}.damaged-{}", File, test.Kept.size() + 1)));
+      EXPECT_EQ(SaveStore::Load<int>("Gold"), 8);
     }
-    EXPECT_FALSE(fs::exists(Data.Path() / fmt::format("{}.damaged-{}", File, test.Kept.size() + 1)));
   }
+}
+
+TEST_F(SaveStoreTest, OfTheDamagedCopiesTheFirstAndTheNewestAreKeptAndNoNumberServesTwice) {
+  Running.reset();
+  SafeFile file(Data.Path() / File);
+  const auto damaged = [](int start) { return fmt::format("{{damaged at start {}", start); };
+  constexpr int Starts = 12;
+  for (int start = 1; start <= Starts; ++start) {
+    Data.Write(File, damaged(start));
+    EXPECT_FALSE(file.Read());
+  }
+  // A file that was kept already, past the numbers that went, is not kept again; a new one takes a number of its own.
+  Data.Write(File, damaged(Starts));
+  EXPECT_EQ(file.KeepAside().filename(), fmt::format("SaveFile.es3.damaged-{}", Starts));
+  Data.Write(File, damaged(Starts + 1));
+  EXPECT_EQ(file.KeepAside().filename(), fmt::format("SaveFile.es3.damaged-{}", Starts + 1));
+
+  std::vector<int> kept;
+  for (const fs::directory_entry& entry : fs::directory_iterator(Data.Path() / ".Save")) {
+    const std::string name = entry.path().filename().string();
+    if (!name.starts_with("SaveFile.es3.damaged-")) continue;
+    kept.push_back(std::stoi(name.substr(name.rfind('-') + 1)));
+    EXPECT_EQ(Data.Read(entry.path()), damaged(kept.back()));
+  }
+  std::ranges::sort(kept);
+  EXPECT_EQ(kept, (std::vector{1, Starts - 2, Starts - 1, Starts, Starts + 1}));
+}
+
+TEST_F(SaveStoreTest, ALineAboutTheSaveInALongDataFolderQuotesTheFolderByItsStartAndNamesTheFile) {
+  // Legal, at nearly four kilobytes.
+  fs::path folder;
+  for (char name = 'a'; name < 'p'; ++name) folder /= std::string(250, name);
+  Running.reset();
+  Running.emplace(WorldOptions{.DataPath = Data.Path() / folder});
+  Data.Write(folder / File, "{");
+  Data.Write(folder / Backup, R"({"Gold": "lots"})");
+
+  const LogCapture log;
+  EXPECT_EQ(SaveStore::Load("Gold", 7), 7);
+  EXPECT_THAT(log.Lines(), testing::ElementsAre(testing::HasSubstr("…/SaveFile.es3: not valid JSON"),
+                                                testing::HasSubstr("…/SaveFile.es3.bak: Gold")));
+  for (const std::string& line : log.Lines()) EXPECT_LT(line.size(), 1000u);
 }
 
 TEST_F(SaveStoreTest, DeletingTakesTheBackupAndAPendingWriteWithIt) {

@@ -51,8 +51,8 @@ void ClientCharacter::LoadSaveData(const std::string& uiid, const std::string& i
   const bool knownEscalator = TolvoCore::HasIndex(traffic.Escalators, saved.EscalatorIndex);
   TargetEscalatorIndex = knownEscalator ? saved.EscalatorIndex : traffic.DrawEscalator();
   if (!_CharacterItem || TargetEscalatorIndex < 0 || GetNode().Parent() != traffic.SaveObjectRoot) {
-    Log::Warning("{}: {} {}: the record is damaged; the customer is left out", SaveStore::FilePath().string(),
-                 ResourceName, ToJson(Excerpt(UIID)));
+    Log::Warning("{}: {} {}: the record is damaged; the customer is left out", SaveStore::QuotedPath(), ResourceName,
+                 ToJson(Excerpt(UIID)));
     return DestroyNode();
   }
 

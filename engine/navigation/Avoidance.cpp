@@ -16,8 +16,6 @@ constexpr dtObstacleAvoidanceParams Sampling{.velBias = 0.5f,
                                              .adaptiveDepth = 2};
 /// The share of an overlap that is undone in one step.
 constexpr float Firmness = 0.7f;
-/// Bodies further apart in height are on different floors.
-constexpr float TouchingHeight = 1;
 
 }  // namespace
 
@@ -55,7 +53,7 @@ Vec3 Avoidance::Separation(const Body& body, const Neighbours& neighbours, Vec3 
     if (other->Ghost || (other->Walking && !body.Walking)) continue;
     const Vec3 away = Flat(body.Position - other->Position);
     const float overlap = body.Radius + other->Radius - glm::length(away);
-    if (overlap <= 0 || std::abs(body.Position.y - other->Position.y) > TouchingHeight) continue;
+    if (overlap <= 0 || !OnOneFloor(body, *other)) continue;
     const float share = other->Walking == body.Walking ? 0.5f : 1;
     move += (IsZero(away) ? tieBreak : glm::normalize(away)) * (overlap * share * Firmness);
   }
@@ -69,7 +67,7 @@ Vec3 Avoidance::Clearance(const Body& body, const Neighbours& obstacles, Vec3 ti
     if (squeezes && !obstacle->Pushable) continue;
     const Vec3 away = Flat(position - obstacle->Position);
     const float overlap = body.Radius + obstacle->Radius - glm::length(away);
-    if (overlap <= 0 || std::abs(body.Position.y - obstacle->Position.y) > TouchingHeight) continue;
+    if (overlap <= 0 || !OnOneFloor(body, *obstacle)) continue;
     const Vec3 out = IsZero(away) ? tieBreak : glm::normalize(away);
     const bool shoved = shoves && obstacle->Pushable;
     if (shoved) shoves->Add(*obstacle, -out * (overlap / 2));

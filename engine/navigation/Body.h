@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 #include <optional>
 #include <span>
 #include <utility>
@@ -23,6 +24,12 @@ struct Body {
   /// An obstacle that those held up at it shove aside.
   bool Pushable = false;
 };
+
+/// Bodies further apart in height than this are on different floors, and never touch.
+inline bool OnOneFloor(const Body& one, const Body& other) {
+  constexpr float TouchingHeight = 1;
+  return std::abs(one.Position.y - other.Position.y) <= TouchingHeight;
+}
 
 /// The nearest few bodies, nearest first.
 class Neighbours {

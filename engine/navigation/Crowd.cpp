@@ -63,7 +63,7 @@ void Crowd::HandOutShoves() {
   }
   _shoves.Clear();
   for (const auto& [obstacle, shove] : shoved) {
-    if (obstacle && obstacle->IsRunning()) obstacle->OnShoved(shove);
+    if (obstacle && obstacle->IsRunning()) obstacle->Shove(shove);
   }
 }
 

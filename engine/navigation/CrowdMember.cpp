@@ -29,8 +29,7 @@ void CrowdMember::SetDestination(Vec3 destination, Vec3 facing) {
   _finalYaw = glm::length(Flat(facing)) > 0 ? std::optional(YawOf(facing)) : std::nullopt;
   _state = State::Planning;
   _post = _body.Position;
-  _delay = 0;
-  _wayRound.clear();
+  _holdUp.Restart();
 }
 
 void CrowdMember::ClearDestination() {

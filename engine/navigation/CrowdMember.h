@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/navigation/Avoidance.h"
+#include "engine/navigation/HoldUp.h"
 #include "engine/navigation/Route.h"
 
 namespace kelvaro::navigation {
@@ -90,17 +91,9 @@ class CrowdMember {
   std::optional<float> _finalYaw;
 
   Vec3 _swerve{0};
-  /// Seconds without headway.
-  float _delay = 0;
-  /// Seconds for which it still passes through others.
-  float _passing = 0;
-  /// While it passes, it goes through the obstacles that cannot be shoved too.
-  bool _squeezing = false;
-  /// Times in a row that it got nowhere, and whether it went round an obstacle since it last did.
-  int _fruitlessPasses = 0;
-  bool _wentRound = false;
-  /// Where it heads for first, to go round an obstacle.
-  std::vector<Vec3> _wayRound;
+  HoldUp _holdUp;
+  /// Seconds that it has stood held up near its stop.
+  float _settling = 0;
   /// It stays set when others push it back, or it could hover for ever at the rim of a gathering.
   bool _cameClose = false;
   /// Where it came to stand.

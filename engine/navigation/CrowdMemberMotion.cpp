@@ -19,8 +19,6 @@ constexpr float SecondsToFullSpeed = 0.125f;
 constexpr float BrakingSeconds = 0.2f;
 constexpr float CreepSpeed = 0.3f;
 
-/// Less than this share of the wished speed is no headway.
-constexpr float Headway = 0.3f;
 /// Within this of its stop, an agent that is held up has arrived. The nearer it is, the sooner it accepts that.
 constexpr float CrowdedReach = 1.5f;
 constexpr float PatienceAtStop = 0.2f;
@@ -30,11 +28,8 @@ constexpr float PatienceAlone = 3;
 constexpr float SettlingSeconds = 1;
 /// Elsewhere, it passes through the others for a while.
 constexpr float PatienceOnTheWay = 1;
-constexpr float PassingSeconds = 1.2f;
 /// An obstacle nearer than this to the rim of an agent that gets nowhere is what holds it up.
 constexpr float Touching = 0.1f;
-/// Bodies further apart in height are on different floors.
-constexpr float TouchingHeight = 1;
 
 /// How far and how fast one who stands makes room for another who stands.
 constexpr float Leash = 0.2f;
@@ -74,13 +69,18 @@ void CrowdMember::Steer(const NavMesh& mesh, Avoidance& avoidance, bool rethink)
   const bool atCorner = glm::length(_route.ToCorner()) < _maxSpeed * Delta * StepsPerThought;
   if (rethink || atCorner) _route.LookAhead(mesh);
 
-  if (!_wayRound.empty() && FlatDistance(_body.Position, _wayRound.back()) < _body.Radius) _wayRound.pop_back();
-  const Vec3 toCorner = _wayRound.empty() ? _route.ToCorner() : Flat(_wayRound.back() - _body.Position);
+  std::optional<Vec3> waypoint = _holdUp.Waypoint();
+  if (waypoint && FlatDistance(_body.Position, *waypoint) < _body.Radius) {
+    _holdUp.Reached();
+    waypoint = _holdUp.Waypoint();
+  }
+  const Vec3 toCorner = waypoint ? Flat(*waypoint - _body.Position) : _route.ToCorner();
   const float speed = std::min(_maxSpeed, _route.Remaining() / BrakingSeconds + CreepSpeed);
   _body.Wish = IsZero(toCorner) ? Vec3(0) : glm::normalize(toCorner) * speed;
   // A way round an obstacle, or through it, is a steer of its own.
-  const bool mindObstacles = !_squeezing && _wayRound.empty();
-  if (rethink) _swerve = avoidance.Swerve(_body, _neighbours, _obstacles, _route.Remaining(), mindObstacles);
+  if (rethink) {
+    _swerve = avoidance.Swerve(_body, _neighbours, _obstacles, _route.Remaining(), _holdUp.MindsObstacles());
+  }
 
   const Vec3 wanted = Limited(_body.Wish + _swerve, speed);
   _body.Velocity += Limited(wanted - _body.Velocity, _maxSpeed * Delta / SecondsToFullSpeed);
@@ -97,28 +97,19 @@ void CrowdMember::Walk(const NavMesh& mesh, Shoves& shoves) {
 
 void CrowdMember::WatchProgress(const NavMesh& mesh, Vec3 moved) {
   if (IsZero(_body.Wish)) return;
-  const float secondsGained = glm::dot(moved, _body.Wish) / glm::dot(_body.Wish, _body.Wish);
-  _delay = std::max(0.0f, _delay + Delta - secondsGained / Headway);
-  _passing -= Delta;
+  _holdUp.Walked(glm::dot(moved, _body.Wish) / glm::dot(_body.Wish, _body.Wish));
 
   const float shortOfStop = _route.Remaining() - _stopDistance;
   if (shortOfStop < CrowdedReach) _cameClose = true;
   if (_cameClose) {
-    _passing = 0;
+    _holdUp.StopPassing();
     const float patience = PatienceAtStop + PatiencePerMetre * std::min(shortOfStop, CrowdedReach);
     const bool alone = _neighbours.All().empty() && _obstacles.All().empty();
-    if (_delay > (alone ? PatienceAlone : patience)) Stop(State::HeldUp);
-  } else if (_delay > PatienceOnTheWay) {
+    if (_holdUp.Delay() > (alone ? PatienceAlone : patience)) Stop(State::HeldUp);
+  } else if (_holdUp.Delay() > PatienceOnTheWay) {
     GetPast(mesh);
-    _passing = PassingSeconds;
-    _delay = 0;
   }
-  _body.Ghost = _passing > 0;
-  _squeezing = _squeezing && _body.Ghost;
-  if (!_body.Ghost && _delay == 0) {
-    _fruitlessPasses = 0;
-    _wentRound = false;
-  }
+  _body.Ghost = _holdUp.Ghost();
 }
 
 void CrowdMember::GetPast(const NavMesh& mesh) {
@@ -128,17 +119,14 @@ void CrowdMember::GetPast(const NavMesh& mesh) {
   const bool evenAsGhost = _body.Ghost;
   if (evenAsGhost) _route.MarkStale();
   const Body* holder = HeldUpBy();
-  _wayRound = holder && !_wentRound ? WayRound(mesh, *holder) : std::vector<Vec3>();
-  _wentRound = _wentRound || !_wayRound.empty();
-  _squeezing = _wayRound.empty() && evenAsGhost && (holder || _fruitlessPasses > 0);
-  ++_fruitlessPasses;
+  _holdUp.GetPast(holder && _holdUp.MayGoRound() ? WayRound(mesh, *holder) : std::vector<Vec3>(), evenAsGhost);
 }
 
 const Body* CrowdMember::HeldUpBy() const {
   for (const Body* obstacle : _obstacles.All()) {
     const Vec3 toObstacle = Flat(obstacle->Position - _body.Position);
-    const bool close = glm::length(toObstacle) < _body.Radius + obstacle->Radius + Touching &&
-                       std::abs(obstacle->Position.y - _body.Position.y) < TouchingHeight;
+    const bool close =
+        glm::length(toObstacle) < _body.Radius + obstacle->Radius + Touching && OnOneFloor(*obstacle, _body);
     if (!obstacle->Pushable && close && glm::dot(toObstacle, _body.Wish) > 0) return obstacle;
   }
   return nullptr;
@@ -163,17 +151,15 @@ void CrowdMember::Stop(State state) {
   _body.Velocity = _body.Wish = Vec3(0);
   _body.Ghost = !_onGraph;
   _post = _body.Position;
-  _delay = _passing = 0;
-  _squeezing = _wentRound = false;
-  _fruitlessPasses = 0;
-  _wayRound.clear();
+  _holdUp = {};
+  _settling = 0;
 }
 
 void CrowdMember::Stand(const NavMesh& mesh) {
   _body.Velocity = _body.Wish = Vec3(0);
   if (_state == State::HeldUp) {
-    _delay += Delta;
-    if (_delay > SettlingSeconds) _state = State::Arrived;
+    _settling += Delta;
+    if (_settling > SettlingSeconds) _state = State::Arrived;
   }
   const Vec3 strayed = Flat(_body.Position - _post);
   const Vec3 move = Limited(strayed + Separation(ShuffleSpeed) * Delta, Leash) - strayed;
@@ -189,7 +175,7 @@ Vec3 CrowdMember::Separation(float maxSpeed) const {
 
 Vec3 CrowdMember::KeepClear(const NavMesh& mesh, Shoves* shoves) {
   const bool shoving = _body.Walking && _body.Ghost && _onGraph;
-  const Vec3 move = Avoidance::Clearance(_body, _obstacles, _tieBreak, shoving ? shoves : nullptr, _squeezing);
+  const Vec3 move = Avoidance::Clearance(_body, _obstacles, _tieBreak, shoving ? shoves : nullptr, _holdUp.Squeezes());
   if (IsZero(move)) return move;
   const Vec3 before = _body.Position;
   Move(mesh, move);

@@ -1,5 +1,7 @@
 #include "engine/navigation/PathObstacle.h"
 
+#include <algorithm>
+
 #include "engine/core/Time.h"
 #include "engine/navigation/Crowd.h"
 #include "engine/navigation/PathGraph.h"
@@ -13,10 +15,17 @@ constexpr float StillStep = 0.002f;
 /// is not rebuilt at every shove; the agents steer round it meanwhile.
 constexpr float RestSeconds = 0.5f;
 /// Rest within about a box's width of where the graph has it is not somewhere new: the graph keeps walks off the floor
-/// round where it was, and the agents steer round the body itself. Each new place rebuilds the tiles under the old and
-/// the new, and sends every walk through them to be planned again, which a crowd that keeps shoving boxes pays for.
-/// (The two corners each move as far as the box, so this is twice the distance.)
+/// round where it was, and the agents steer round the body itself, or shove it aside. Each new place rebuilds the tiles
+/// under the old and the new, and sends every walk through them to be planned again, which a crowd that keeps shoving
+/// boxes pays for. One that is not shoved aside, though, must be where the graph has it, or walks planned round where
+/// it was lead into it. (The two corners each move as far as the box, so these are twice the distance.)
 constexpr float CarvedTolerance = 1;
+constexpr float UnpushableTolerance = 0.1f;
+
+/// Shoves refused for this long make it one that cannot be pushed: agents walk round it, or through it where it fills
+/// the way, as they do somebody who stands. For this long, since what holds it may be gone by then.
+constexpr float RefusalSeconds = 0.5f;
+constexpr float UnpushableSeconds = 5;
 
 float Apart(const Bounds& one, const Bounds& other) {
   return glm::distance(one.Min, other.Min) + glm::distance(one.Max, other.Max);
@@ -27,12 +36,26 @@ float Apart(const Bounds& one, const Bounds& other) {
 bool PathObstacle::Refresh() {
   const Vec3 position = Position();
   const bool joined = _body.Ghost && Minded;
+  if (position != _body.Position) _refused = _unpushable = 0;
+  _unpushable = std::max(0.0f, _unpushable - Time::FixedDelta);
   _body.Velocity = Flat(position - _body.Position) / Time::FixedDelta;
   _body.Position = position;
   _body.Radius = Radius;
-  _body.Pushable = static_cast<bool>(OnShoved);
+  _body.Pushable = OnShoved && _unpushable == 0;
   _body.Ghost = !Minded;
   return joined;
+}
+
+void PathObstacle::Shove(Vec3 shove) {
+  const Vec3 before = Position();
+  OnShoved(shove);
+  if (Position() != before) return;
+  _refused += Time::FixedDelta;
+  if (_refused < RefusalSeconds) return;
+  _refused = 0;
+  _unpushable = UnpushableSeconds;
+  // The graph may have to take it in where it lies now.
+  _resting = false;
 }
 
 void PathObstacle::OnEnable() {
@@ -61,7 +84,8 @@ void PathObstacle::FixedUpdate() {
   // Put somewhere else, it is not at rest yet.
   const BoxCollider* collider = GetNode().Get<BoxCollider>();
   if (Position() != position || !collider) return;
-  if (!_carved || Apart(*_carved, collider->WorldBounds()) > CarvedTolerance) Carve(collider->WorldBounds());
+  const float tolerance = _unpushable > 0 ? UnpushableTolerance : CarvedTolerance;
+  if (!_carved || Apart(*_carved, collider->WorldBounds()) > tolerance) Carve(collider->WorldBounds());
 }
 
 void PathObstacle::Carve(const Bounds& bounds) {

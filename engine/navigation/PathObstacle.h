@@ -12,7 +12,8 @@ namespace kelvaro {
 /// A round footprint on its node's origin. Agents steer round it, and keep out of it even when they pass through a jam
 /// of other agents. One that may be pushed is shoved aside by an agent that is held up at it. The graph does not know
 /// one that may not, so an agent pressed against it walks round it by its rim where the graph leaves room, and through
-/// it after a moment where it fills the way.
+/// it after a moment where it fills the way. One whose owner refuses every shove for a while is taken for one that may
+/// not be pushed, for a while.
 class PathObstacle : public Component {
  public:
   float Radius = 0.3f;
@@ -33,6 +34,8 @@ class PathObstacle : public Component {
   const navigation::Body& GetBody() const { return _body; }
   /// Whether agents have to look again for what is about them: it has come among them since the last step.
   bool Refresh();
+  /// Hands the owner the step's shoves, and notes whether it let itself be moved.
+  void Shove(Vec3 shove);
 
  private:
   void OnEnable() override;
@@ -50,6 +53,10 @@ class PathObstacle : public Component {
   bool _resting = false;
   /// Where the path graph was last rebuilt round it.
   std::optional<Bounds> _carved;
+  /// Seconds of shoves that its owner refused since it last moved, and seconds for which it still counts as one that
+  /// cannot be pushed.
+  float _refused = 0;
+  float _unpushable = 0;
 };
 
 }  // namespace kelvaro

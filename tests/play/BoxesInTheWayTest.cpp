@@ -1,10 +1,12 @@
 #include <fmt/format.h>
 
 #include <functional>
+#include <map>
 
 #include "engine/navigation/PathAgent.h"
 #include "game/Scripts/SaveObjectClass/PackageBox.h"
 #include "game/Scripts/SaveObjectClass/Shelf.h"
+#include "tests/support/store/BoxesAtTheGardenMouth.h"
 #include "tests/support/store/CustomerFixture.h"
 
 namespace kelvaro {
@@ -62,6 +64,53 @@ class BoxesInTheWay : public CustomerFixture {
 
   static constexpr float EscalatorHalfWidth = 1.45f;
   static constexpr float EscalatorLength = 9.5f;
+};
+
+/// How long any customer on its way has stood near the boxes without getting anywhere: the longest, and who.
+class Stands {
+ public:
+  explicit Stands(std::vector<Handle<PackageBox>> boxes) : _boxes(std::move(boxes)) {}
+
+  void Look() {
+    for (const auto& customer : ClientManager::Instance->ClientCharacters) {
+      const PathAgent& agent = *customer->_AnimalAnimator->Agent;
+      const Vec3 at = agent.Position();
+      if (!agent.IsRunning() || agent.ReachedCrowdedEndOfPath() || !NearABox(at)) {
+        _since.erase(customer.Get());
+        continue;
+      }
+      auto [stand, first] = _since.try_emplace(customer.Get(), Stand{at, Time::Now()});
+      if (glm::length(Flat(at - stand->second.At)) > Headway) stand->second = {at, Time::Now()};
+      if (Time::Now() - stand->second.Since > Longest) {
+        Longest = Time::Now() - stand->second.Since;
+        Who = fmt::format("{} in {} at {:.2f}, {:.2f}, {:.2f}", customer->GetNode().Name, customer->LastCoroutine, at.x,
+                          at.y, at.z);
+      }
+    }
+  }
+
+  double Longest = 0;
+  std::string Who;
+
+ private:
+  struct Stand {
+    Vec3 At;
+    double Since;
+  };
+
+  /// Less than this from where it began to stand is getting nowhere.
+  static constexpr float Headway = 0.5f;
+  static constexpr float Near = 2;
+
+  bool NearABox(Vec3 point) const {
+    return std::ranges::any_of(_boxes, [&](const Handle<PackageBox>& box) {
+      const Vec3 apart = box->Position() - point;
+      return glm::length(Flat(apart)) < Near && std::abs(apart.y) < 1;
+    });
+  }
+
+  std::vector<Handle<PackageBox>> _boxes;
+  std::map<const ClientCharacter*, Stand> _since;
 };
 
 TEST_F(BoxesInTheWay, NoBoxClosesAWayForGoodOrRestsWhereNobodyCanFetchIt) {
@@ -128,6 +177,20 @@ TEST_F(BoxesInTheWay, NoBoxClosesAWayForGoodOrRestsWhereNobodyCanFetchIt) {
     for (const Handle<PackageBox>& box : boxes) box->DestroyNode();
     Play(1);
   }
+}
+
+class BoxesInABusyStore : public StoreTest {};
+
+TEST_F(BoxesInABusyStore, BoxesThatTheCrowdWedgesInAnEscalatorsMouthHoldNobodyThereForLong) {
+  // Walking round them, or waiting a moment and passing, takes less. Held for good is the whole watch.
+  constexpr double AFewSeconds = 7;
+  OpenStore(Json::ReadFile(FullStore::SaveFile()).Dump());
+  Stands stands(DropBoxesAtTheGardenMouth());
+  for (int frame = 0; frame < 80 / FrameTime; ++frame) {
+    Frames(1);
+    stands.Look();
+  }
+  EXPECT_LT(stands.Longest, AFewSeconds) << stands.Who;
 }
 
 }  // namespace

@@ -1,10 +1,11 @@
-// The mall and each of its shops, once the store is doing well.
+// The mall and each of its shops, once the store is doing well, and its busiest way in.
 #include <span>
 
 #include "game/Scripts/Manager/ClientManager.h"
 #include "game/Scripts/NPC/Client/ClientCharacter.h"
 #include "game/Scripts/Shop/ShopManager.h"
 #include "scenes/mall/MallPlan.h"
+#include "tests/support/store/BoxesAtTheGardenMouth.h"
 #include "tests/support/store/FullStore.h"
 #include "tools/gallery/Gallery.h"
 
@@ -59,6 +60,20 @@ const ViewGroup MallViews("mall", [](const Album& album) {
     look(front.ToWorld({0, 0.6f, -0.3f}), 16, front.Heading + 180);
     stage.Shoot("inside-" + shop.FileName);
   }
+});
+
+// Where a crowd that comes off the garden escalator must get by boxes that it has shoved against each other.
+const ViewGroup BoxViews("boxes", [](const Album& album) {
+  constexpr float CrowdSeconds = 60;
+  if (!album.Wants("boxes-at-garden-mouth")) return;
+  Stage stage(album, {.Save = FullStore::SaveFile()});
+  stage.Play(LoadingSeconds);
+  DropBoxesAtTheGardenMouth();
+  stage.Play(CrowdSeconds);
+  const Vec3 eye{1.8f, 3.6f, -7.6f};
+  ClearBefore(eye);
+  stage.Aim(eye, {0, 0, -3}, 50);
+  stage.Shoot("boxes-at-garden-mouth");
 });
 
 }  // namespace

@@ -12,6 +12,13 @@ class Loose : public Component {
   void Shove(Vec3 shove) { GetNode().SetPosition(Position() + shove); }
 };
 
+/// Refuses every shove, as a box wedged against a wall does.
+class Wedged : public Component {
+ public:
+  void Shove(Vec3 /*shove*/) { ++Refused; }
+  int Refused = 0;
+};
+
 class PathObstacleTest : public NavigationTest {
  protected:
   static PathObstacle& AddBlock(Vec3 at, bool pushable = false) {
@@ -19,6 +26,12 @@ class PathObstacleTest : public NavigationTest {
     auto& obstacle = node.Add<PathObstacle>();
     obstacle.Radius = BlockRadius;
     if (pushable) obstacle.OnShoved = {&node.Add<Loose>(), &Loose::Shove};
+    return obstacle;
+  }
+
+  static PathObstacle& AddWedgedBlock(Vec3 at) {
+    PathObstacle& obstacle = AddBlock(at);
+    obstacle.OnShoved = {&obstacle.GetNode().Add<Wedged>(), &Wedged::Shove};
     return obstacle;
   }
 
@@ -92,6 +105,14 @@ TEST_F(PathObstacleTest, WhatFillsADoorwayHoldsNobodyUpForLong) {
   agents = {Send({0.2f, 0, -3}, {0, 0, 3}), Send({-0.2f, 0, 3.5f}, {0, 0, -3.5f}), Send({0.1f, 0, -4}, {0, 0, 4})};
   EXPECT_TRUE(AllArrive(agents, 10));
   EXPECT_EQ(blocks[0]->Position(), Vec3(0));
+  for (const auto& agent : agents) agent->DestroyNode();
+  blocks[0]->DestroyNode();
+
+  // A box that refuses every shove, with somebody just behind it, is passed as he is.
+  const PathObstacle& wedged = AddWedgedBlock(Vec3(0));
+  AddBlock({0, 0, 0.6f});
+  agents = {Send({0.2f, 0, -3}, {0, 0, 3}), Send({-0.2f, 0, 3.5f}, {0, 0, -3.5f})};
+  EXPECT_TRUE(AllArrive(agents, 8)) << wedged.GetNode().Get<Wedged>()->Refused << " shoves refused";
 }
 
 TEST_F(PathObstacleTest, WhatComesToStandOnSomebodyWhoWaitsPushesItOutOfTheWay) {

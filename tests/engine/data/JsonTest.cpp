@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -97,6 +98,44 @@ TEST(JsonTest, EveryValidTextReadsAsItStands) {
   Json deepest = read["d"];
   for (int depth = 1; depth < 63; ++depth) deepest = deepest.Items().at(0);
   EXPECT_TRUE(deepest.Items().empty());
+}
+
+TEST(JsonTest, HostileTextIsReadOrRefusedAndWhatIsReadIsWrittenReadable) {
+  const std::string good = R"({"a": [1, -2.5e3, "甲\u00e9", {"b": [true, null]}], "c": "x\\"})";
+  const std::string spoilers[] = {"\"",
+                                  "\\",
+                                  "[",
+                                  "]",
+                                  "{",
+                                  "}",
+                                  ":",
+                                  ",",
+                                  "-",
+                                  "e",
+                                  "9",
+                                  "u",
+                                  "\xff",
+                                  "\xed\xa0",
+                                  "\n",
+                                  "1e400",
+                                  "\\ud800",
+                                  std::string(70, '['),
+                                  std::string(70, ']')};
+  std::mt19937 chance(7);
+  const auto below = [&](std::size_t bound) {
+    return std::uniform_int_distribution<std::size_t>(0, bound - 1)(chance);
+  };
+  for (int round = 0; round < 20'000; ++round) {
+    std::string text = good;
+    for (std::size_t spoilt = 1 + below(3); spoilt > 0; --spoilt) {
+      text.replace(below(text.size()), below(3), spoilers[below(std::size(spoilers))]);
+    }
+    try {
+      const std::string read = Json::Parse(text, "a.json").Dump();
+      ASSERT_EQ(Json::Parse(read, "a.json").Dump(), read) << text;
+    } catch (const DataError&) {
+    }
+  }
 }
 
 TEST(JsonTest, AnExcerptKeepsAFewDozenWholeCharacters) {

@@ -102,9 +102,8 @@ void SafeFile::CheckList(const Json& list, const std::function<void(const Json&)
       if (first.empty()) first = damage.what();
     }
   }
-  if (entries.size() > 1) {
-    throw DataError(fmt::format("{}; the list's other {} entries cannot be read either", first, entries.size() - 1));
-  }
+  if (entries.size() > 1)
+    throw DataError(fmt::format("{}; no entry of the {} in the list can be read", first, entries.size()));
   if (!entries.empty()) throw DataError(first);
 }
 

@@ -114,6 +114,16 @@ bool IsSalvaged(const Json& ledger) {
   }
 }
 
+/// Finds the copy that the file has kept, or makes the one that it could not make then. False where there is none.
+bool IsKeptAside(const SafeFile& file) {
+  try {
+    file.KeepAside();
+    return true;
+  } catch (const std::system_error&) {
+    return false;
+  }
+}
+
 }  // namespace
 
 void StoreLedger::Load() {
@@ -136,7 +146,7 @@ void StoreLedger::Load() {
     Archives[player].push_back(std::move(archive));
     entry.AllowOnly({"Player", "Name", "Summary", "Extra", "Playtime"});
   });
-  if (!IsSalvaged(*ledger)) _writable = damage.KeepAside(file);
+  _writable = IsSalvaged(*ledger) ? IsKeptAside(file) : damage.KeepAside(file);
 }
 
 void StoreLedger::Save() {

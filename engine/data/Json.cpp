@@ -36,7 +36,7 @@ const Value& ValueAt(const void* value) {
   return value ? *static_cast<const Value*>(value) : Absent;
 }
 
-/// What stood in the text in place of a value that could not be read, or a number as far beyond every reader.
+/// What stands in the document for a value that it could not hold, or a number as far beyond every reader.
 bool IsUnreadable(const Value& value) {
   return value.is_number_float() && std::abs(value.get<double>()) == std::numeric_limits<double>::max();
 }

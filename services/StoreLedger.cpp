@@ -74,12 +74,58 @@ class Damage {
   std::string _first;
 };
 
+struct ScoreEntry {
+  std::string Board;
+  StoreLedger::Standing Standing;
+};
+
+ScoreEntry ReadScore(const Json& entry) {
+  const auto score = entry["Score"].Between(-HighestScore, HighestScore);
+  return {entry["Board"].As<std::string>(), {entry["Player"].As<std::string>(), score}};
+}
+
+std::pair<std::string, ArchiveDescription> ReadArchive(const Json& entry) {
+  const ArchiveDescription archive{entry["Name"].As<std::string>(), entry["Summary"].As<std::string>(),
+                                   entry["Extra"].As<std::string>(), entry["Playtime"].As<int>()};
+  return {entry["Player"].As<std::string>(), archive};
+}
+
+/// A ledger whose list is none, or has lost every entry, would lose them all, where its backup may still hold them.
+void CheckLedger(const Json& ledger) {
+  try {
+    if (const Json scores = ledger["Scores"]) SafeFile::CheckList(scores, ReadScore);
+    if (const Json archives = ledger["Archives"]) SafeFile::CheckList(archives, ReadArchive);
+  } catch (const DataError& damage) {
+    throw SafeFile::Salvageable(damage.what());
+  }
+}
+
+/// Used for want of a good backup: the file has told of it, and kept it aside, already.
+bool IsSalvaged(const Json& ledger) {
+  try {
+    CheckLedger(ledger);
+    return false;
+  } catch (const SafeFile::Salvageable&) {
+    return true;
+  }
+}
+
+/// Finds the copy that the file has kept, or makes the one that it could not make then. False where there is none.
+bool IsKeptAside(const SafeFile& file) {
+  try {
+    file.KeepAside();
+    return true;
+  } catch (const std::system_error&) {
+    return false;
+  }
+}
+
 }  // namespace
 
 StoreLedger::StoreLedger() : _file(Folder() / "ledger.json") {}
 
 void StoreLedger::Load() {
-  const std::optional<Json> ledger = _file.Read();
+  const std::optional<Json> ledger = _file.Read(CheckLedger);
   if (!ledger) return;
   Damage damage;
   // A member that this ledger does not know would be lost by the next write.
@@ -87,18 +133,17 @@ void StoreLedger::Load() {
   damage.Guard([&] { Player = (*ledger)["Player"].Or<std::string>(""); });
   damage.Guard([&] { IsLoggedIn = (*ledger)["IsLoggedIn"].Or(false); });
   damage.EachEntry((*ledger)["Scores"], [&](const Json& entry) {
-    const auto score = entry["Score"].Between(-HighestScore, HighestScore);
-    Boards[entry["Board"].As<std::string>()].push_back({entry["Player"].As<std::string>(), score});
+    ScoreEntry score = ReadScore(entry);
+    Boards[score.Board].push_back(std::move(score.Standing));
     // After the entry is taken in, so that a member the ledger does not know costs nothing but the aside copy.
     entry.AllowOnly({"Board", "Player", "Score"});
   });
   damage.EachEntry((*ledger)["Archives"], [&](const Json& entry) {
-    const ArchiveDescription archive{entry["Name"].As<std::string>(), entry["Summary"].As<std::string>(),
-                                     entry["Extra"].As<std::string>(), entry["Playtime"].As<int>()};
-    Archives[entry["Player"].As<std::string>()].push_back(archive);
+    auto [player, archive] = ReadArchive(entry);
+    Archives[player].push_back(std::move(archive));
     entry.AllowOnly({"Player", "Name", "Summary", "Extra", "Playtime"});
   });
-  _writable = damage.KeepAside(_file);
+  _writable = IsSalvaged(*ledger) ? IsKeptAside(_file) : damage.KeepAside(_file);
 }
 
 void StoreLedger::Save() {

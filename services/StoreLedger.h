@@ -30,7 +30,8 @@ class StoreLedger {
   /// By player.
   std::map<std::string, std::vector<ArchiveDescription>> Archives;
 
-  /// A damaged part of the ledger is logged and costs only itself; the ledger as it was is kept aside.
+  /// A damaged part of the ledger is logged and costs only itself; the ledger as it was is kept aside. A ledger that
+  /// does not parse, or whose lists cannot be read, gives way to its backup, as the save does.
   void Load();
   /// Does not wait for the disk. The destructor does.
   void Save();

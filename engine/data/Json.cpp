@@ -8,13 +8,13 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "engine/data/JsonDamage.h"
+
 namespace kelvaro {
 namespace {
 
 using Value = nlohmann::ordered_json;
 
-/// Copying and printing a value recurse, so deeper documents are refused before they are built.
-constexpr int MaxNesting = 64;
 /// No length, angle or time comes near this, and the sums and cell numbers made of larger ones overflow.
 constexpr double LargestMeasure = 1e6;
 /// Enough to tell one name from another.
@@ -34,23 +34,14 @@ struct Quoted {
   std::size_t Characters = QuotedCharacters;
 };
 
-bool IsNestedTooDeep(std::string_view text) {
-  int depth = 0;
-  bool quoted = false;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const char c = text[i];
-    if (c == '"') quoted = !quoted;
-    if (quoted && c == '\\') ++i;
-    if (quoted) continue;
-    if (c == ']' || c == '}') --depth;
-    if ((c == '[' || c == '{') && ++depth > MaxNesting) return true;
-  }
-  return false;
-}
-
 const Value& ValueAt(const void* value) {
   static const Value Absent;
   return value ? *static_cast<const Value*>(value) : Absent;
+}
+
+/// What stands in the document for a value that it could not hold, or a number as far beyond every reader.
+bool IsUnreadable(const Value& value) {
+  return value.is_number_float() && std::abs(value.get<double>()) == std::numeric_limits<double>::max();
 }
 
 }  // namespace
@@ -88,7 +79,8 @@ struct Json::Document {
 };
 
 Json Json::Parse(std::string_view text, std::string source) {
-  if (IsNestedTooDeep(text)) throw DataError(source + ": nested too deep");
+  const std::optional<std::string> mended = JsonDamage::KeepToValues(text, source);
+  if (mended) text = *mended;
   Json json;
   try {
     json._document.reset(new Document{source, Value::parse(text)});
@@ -194,6 +186,7 @@ Json Json::Child(const void* value, std::string path) const {
 }
 
 void Json::Expected(std::string_view what) const {
+  if (IsUnreadable(ValueAt(_value))) Fail("cannot be read");
   Fail(fmt::format("{}expected {}", _value ? "" : "is missing, ", what));
 }
 

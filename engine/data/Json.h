@@ -34,7 +34,9 @@ class Json {
  public:
   Json() = default;
 
-  /// `source` names the text in errors. Throws `DataError`, also for absurd nesting.
+  /// `source` names the text in errors. Throws `DataError` where it does not parse. A value that cannot be held (a
+  /// number beyond a double, a broken text, absurd nesting) costs only itself: every reader refuses it as one that
+  /// "cannot be read".
   static Json Parse(std::string_view text, std::string source);
   static Json ReadFile(const std::filesystem::path& path);
 

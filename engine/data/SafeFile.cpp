@@ -11,6 +11,7 @@
 #include <fstream>
 #include <iterator>
 #include <system_error>
+#include <vector>
 
 #include "engine/core/Log.h"
 
@@ -92,6 +93,22 @@ std::optional<Json> SafeFile::Read(const Check& check) {
   if (main.IsGood()) return main.Record;
   if (!main.Exists && !Exists(BackupPath())) return std::nullopt;
   return Recover(main, ReadWith(BackupPath(), check));
+}
+
+void SafeFile::CheckList(const Json& list, const std::function<void(const Json&)>& read) {
+  const std::vector<Json> entries = list.Items();
+  std::string first;
+  for (const Json& entry : entries) {
+    try {
+      read(entry);
+      return;
+    } catch (const DataError& damage) {
+      if (first.empty()) first = damage.what();
+    }
+  }
+  if (entries.size() > 1)
+    throw DataError(fmt::format("{}; no entry of the {} in the list can be read", first, entries.size()));
+  if (!entries.empty()) throw DataError(first);
 }
 
 SafeFile::Reading SafeFile::ReadWith(const fs::path& path, const Check& check) {

@@ -38,6 +38,10 @@ class SafeFile {
   /// Throws `DataError` where a record that parses cannot stand for the file all the same.
   using Check = std::function<void(const Json& record)>;
 
+  /// For a `Check`: throws `DataError` where `list` is none, or holds entries of which `read` takes not one. A bad
+  /// entry among good ones costs only itself, but a list that has lost every entry costs as much as one that is none.
+  static void CheckList(const Json& list, const std::function<void(const Json& entry)>& read);
+
   explicit SafeFile(std::filesystem::path path) : _path(std::move(path)) {}
 
   const std::filesystem::path& Path() const { return _path; }

@@ -26,13 +26,17 @@ Vec3 ReadPlace(const Json& json) {
 Tolvo::SaveObject Tolvo::SaveObject::Read(const Json& json) {
   SaveObject record{
       .UIID = json["UIID"].Try<std::string>().value_or(""),
-      .ResourceName = json["ResourceName"].As<std::string>(),
+      .ResourceName = ReadName(json),
       .PesourceLocation = SaveStore::Checked(json["PesourceLocation"], ReadPlace).value_or(Nowhere),
       .PesourceRotation = SaveStore::Checked(json["PesourceRotation"], SaveValue::Read<Quat>).value_or(NoRotation)};
   // A state of the wrong type is for the object to refuse.
   if (const Json info = json["ResourceInfo"])
     record.ResourceInfo = info.IsText() ? info.As<std::string>() : info.Dump();
   return record;
+}
+
+std::string Tolvo::SaveObject::ReadName(const Json& json) {
+  return json["ResourceName"].As<std::string>();
 }
 
 void Tolvo::SaveObject::Write(JsonWriter& writer) const {

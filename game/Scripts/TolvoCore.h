@@ -29,6 +29,8 @@ struct SaveObject {
   std::optional<std::string> ResourceInfo;
 
   static SaveObject Read(const Json& json);
+  /// All that a record must hold to be one; the rest has fallbacks. Throws `DataError`.
+  static std::string ReadName(const Json& json);
   void Write(JsonWriter& writer) const;
 };
 

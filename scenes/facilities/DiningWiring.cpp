@@ -25,6 +25,12 @@ void WireCooker(FacilityKit& kit, Cooker& cooker) {
     cooker.FoodMeshRenderers.emplace_back(kit.AddModel("Portion", pose).Get<ModelRenderer>());
     cooker.FoodProgress.push_back(Cooker::EmptySlot);
   }
+  const int lastSlot = static_cast<int>(cooker.FoodProgress.size()) - 1;
+  for (const Json& layout : kit.Fields["EarlierSlots"].Items()) {
+    Cooker::Layout& slots = cooker.EarlierSlots.emplace_back();
+    for (const Json& slot : layout.Items()) slots.push_back(static_cast<std::size_t>(slot.Between(0, lastSlot)));
+    if (slots.size() >= cooker.FoodProgress.size()) layout.Fail("expected fewer slots than there are now");
+  }
 }
 
 }  // namespace

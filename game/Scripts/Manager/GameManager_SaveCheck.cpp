@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/data/SafeFile.h"
+#include "engine/data/SaveValue.h"
 #include "game/Scripts/Manager/GameManager.h"
 
 namespace kelvaro {
@@ -13,9 +14,14 @@ namespace {
 
 using Reader = std::function<void(const Json&)>;
 
-/// An entry that cannot be read costs only itself, but a list that is none would cost every entry.
-void ReadList(const Json& value) {
-  value.Items();
+/// An entry that cannot be read costs only itself, but a list that is none, or whose every entry is lost, would cost
+/// them all.
+void ReadObjects(const Json& value) {
+  SafeFile::CheckList(value, Tolvo::SaveObject::ReadName);
+}
+
+void ReadParcels(const Json& value) {
+  SafeFile::CheckList(value, SaveValue::Read<std::string>);
 }
 
 /// The game's keys, each with how to read it where the whole store rests on it, or with nothing.
@@ -33,12 +39,13 @@ std::map<std::string, Reader, std::less<>> GameKeys(const GameManager& game) {
   for (const auto& shop : game.AllShops()) {
     keys[shop->FileName + "Signed"] = [](const Json& value) { value.As<bool>(); };
     keys[shop->FileName + "HalfOtherCost"] = nullptr;
-    keys[shop->FileName + "SaveObject"] = ReadList;
+    keys[shop->FileName + "SaveObject"] = ReadObjects;
   }
   keys["EscalatorInfo"] = [](const Json& value) { value.As<std::vector<bool>>(); };
   keys["UnlockNames"] = [](const Json& value) { value.As<std::vector<std::string>>(); };
   // What stands in the store, the parcels on their way, and the customers.
-  for (const char* key : {"MainSaveObject", "PackageList", "ClientSaveObject"}) keys[key] = ReadList;
+  for (const char* key : {"MainSaveObject", "ClientSaveObject"}) keys[key] = ReadObjects;
+  keys["PackageList"] = ReadParcels;
   return keys;
 }
 

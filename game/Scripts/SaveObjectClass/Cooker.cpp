@@ -64,9 +64,12 @@ bool Cooker::IsEmpty() const {
 
 void Cooker::LoadSaveData(const std::string& uiid, const std::string& info) {
   UIID = uiid;
-  ReadInfoList(info, FoodProgress.size(), [&](std::size_t slot, const Json& progress) {
-    FoodProgress[slot] = progress.Between(EmptySlot, std::numeric_limits<int>::max());
-  });
+  ReadInfoList(
+      info, FoodProgress.size(),
+      [&](std::size_t slot, const Json& progress) {
+        FoodProgress[slot] = progress.Between(EmptySlot, std::numeric_limits<int>::max());
+      },
+      EarlierSlots);
   RefreshFood();
 }
 

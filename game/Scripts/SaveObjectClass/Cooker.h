@@ -18,6 +18,8 @@ class Cooker : public KitchenFixture {
   Handle<Node> InteractivePoint;
   /// For each slot, the portion, on a node of its own.
   std::vector<Handle<ModelRenderer>> FoodMeshRenderers;
+  /// The slots of earlier, smaller cookers, each at the slot that stands where it stood.
+  std::vector<Layout> EarlierSlots;
   Material FoodMaterial;
   Material FinishedFoodMaterial;
   float nowtime = 0;

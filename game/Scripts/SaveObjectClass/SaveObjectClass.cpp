@@ -57,7 +57,8 @@ void SaveObjectClass::ReportDamagedInfo() const {
 }
 
 void SaveObjectClass::ReadInfoList(const std::string& info, std::size_t count,
-                                   const std::function<void(std::size_t, const Json&)>& take) const {
+                                   const std::function<void(std::size_t, const Json&)>& take,
+                                   std::span<const Layout> earlier) const {
   bool whole = true;
   const auto attempt = [&](auto read) {
     try {
@@ -68,8 +69,12 @@ void SaveObjectClass::ReadInfoList(const std::string& info, std::size_t count,
   };
   std::vector<Json> entries;
   attempt([&] { entries = Json::Parse(info, "ResourceInfo").Items(); });
-  for (std::size_t i = 0; i < std::min(count, entries.size()); ++i) attempt([&] { take(i, entries[i]); });
-  if (!whole || entries.size() != count) ReportDamagedInfo();
+  const auto layout = std::ranges::find(earlier, entries.size(), &Layout::size);
+  const bool isEarlier = layout != earlier.end() && entries.size() != count;
+  for (std::size_t i = 0; i < std::min(count, entries.size()); ++i) {
+    attempt([&] { take(isEarlier ? (*layout)[i] : i, entries[i]); });
+  }
+  if (!whole || (entries.size() != count && !isEarlier)) ReportDamagedInfo();
 }
 
 void SaveObjectClass::RefreshGraph() const {

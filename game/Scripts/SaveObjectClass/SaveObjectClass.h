@@ -2,7 +2,9 @@
 #pragma once
 
 #include <functional>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "engine/core/Node.h"
 #include "game/Scripts/TolvoCore.h"
@@ -11,6 +13,9 @@ namespace kelvaro {
 
 class SaveObjectClass : public Component {
  public:
+  /// Where each entry of a list that an earlier version saved shorter has its place now.
+  using Layout = std::vector<std::size_t>;
+
   bool AutoInitialize = false;
   /// A ULID, given when the object starts without one.
   std::string UIID;
@@ -43,9 +48,10 @@ class SaveObjectClass : public Component {
   void ReportDamagedInfo() const;
 
   /// Hands each entry of the JSON list `info` that has a place among `count` to `take`, which throws `DataError`
-  /// to refuse one. The rest are still read.
+  /// to refuse one. The rest are still read. A list as long as one of the `earlier` layouts is read through it.
   void ReadInfoList(const std::string& info, std::size_t count,
-                    const std::function<void(std::size_t index, const Json& entry)>& take) const;
+                    const std::function<void(std::size_t index, const Json& entry)>& take,
+                    std::span<const Layout> earlier = {}) const;
 
  private:
   void RefreshGraph() const;

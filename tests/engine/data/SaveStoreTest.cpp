@@ -250,14 +250,20 @@ TEST_F(SaveStoreTest, DeletingTakesTheBackupAndAPendingWriteWithIt) {
   EXPECT_TRUE(fs::is_empty(Data.Path() / ".Save"));
 }
 
-TEST_F(SaveStoreTest, AValueOfTheWrongTypeReadsAsMissingAndABadEntryIsSkipped) {
-  Data.Write(File, R"({"Gold": "lots", "Places": [{"x": 1, "y": 2}, {"x": 1}, {"x": 3, "y": 4}]})");
+TEST_F(SaveStoreTest, AValueOfTheWrongTypeOrOneThatCannotBeHeldReadsAsMissingAndABadEntryIsSkipped) {
+  Data.Write(File, R"({"Gold": "lots", "Far": -1e400, "Name": "\ud800", "Places": [{"x": 1, "y": 2}, {"x": 1},)"
+                   R"({"x": 1e400, "y": 0}, {"x": 3, "y": 4}]})");
   const LogCapture log;
   EXPECT_EQ(SaveStore::Load("Gold", 7), 7);
   EXPECT_EQ(SaveStore::Load("Absent", 8), 8);
+  EXPECT_EQ(SaveStore::Load("Far", 9.0f), 9);
+  EXPECT_EQ(SaveStore::Load<std::string>("Name"), std::nullopt);
   EXPECT_EQ(SaveStore::LoadList<Vec2>("Places"), (std::vector<Vec2>{{1, 2}, {3, 4}}));
   EXPECT_THAT(log.Lines(), testing::ElementsAre(testing::HasSubstr("SaveFile.es3: Gold"),
-                                                testing::HasSubstr("SaveFile.es3: Places[1].y")));
+                                                testing::HasSubstr("SaveFile.es3: Far: cannot be read"),
+                                                testing::HasSubstr("SaveFile.es3: Name: cannot be read"),
+                                                testing::HasSubstr("SaveFile.es3: Places[1].y"),
+                                                testing::HasSubstr("SaveFile.es3: Places[2].x: cannot be read")));
 }
 
 }  // namespace

@@ -97,12 +97,14 @@ TEST_F(SaveGameTest, ABadRecordCostsOnlyItself) {
   EXPECT_EQ(benches[0]->GetNode().Rotation(), NoRotation);
 }
 
-TEST_F(SaveGameTest, APlaceOutsideTheStoreLeavesThePlayerAtTheStart) {
+TEST_F(SaveGameTest, APlaceOutsideTheStoreOrBeyondAnyNumberLeavesThePlayerAtTheStartAndTheRestStands) {
   OpenStore();
   const Vec3 start = Player::Instance->Position();
-  for (const char* place : {R"("x": 400, "y": 0)", R"("x": 0, "y": -1e30)", R"("x": 1e38, "y": 0)"}) {
-    OpenStore(fmt::format(R"({{"PlayerPosition": {{{}, "z": 0}}}})", place));
+  for (const char* place : {R"("x": 400, "y": 0)", R"("x": 0, "y": -1e30)", R"("x": 1e38, "y": 0)",
+                            R"("x": 1e400, "y": 0)", R"("x": -1e400, "y": 0)"}) {
+    OpenStore(fmt::format(R"({{"Gold": 4321, "PlayerPosition": {{{}, "z": 0}}}})", place));
     EXPECT_LT(glm::distance(Player::Instance->Position(), start), 0.05f) << place;
+    EXPECT_EQ(Game().Gold, 4321) << place;
   }
 }
 

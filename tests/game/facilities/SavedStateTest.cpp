@@ -31,6 +31,29 @@ TEST_F(SavedStateTest, EveryStateComesBackWordForWord) {
   EXPECT_THAT(log.Lines(), testing::IsEmpty());
 }
 
+TEST_F(SavedStateTest, AGrillOrFryerOfAnEarlierVersionComesBackAsItStoodWithoutAWarning) {
+  const std::vector<int> none(4, Cooker::EmptySlot);
+  const auto rows = [](std::vector<int> front, std::vector<int> middle, std::vector<int> back) {
+    front.insert(front.end(), middle.begin(), middle.end());
+    front.insert(front.end(), back.begin(), back.end());
+    return ToJson(front);
+  };
+  const struct {
+    std::string Title;
+    std::string Saved;
+    std::string Kept;
+  } cases[] = {
+      {"汉堡机", "[10,1,2,3,4,5,6,7]", rows({10, 1, 2, 3}, none, {4, 5, 6, 7})},
+      {"薯条机", "[10,1,2,3,4,5,6,-1]", rows({10, 1, 2, 3}, none, {4, 5, 6, -1})},
+      {"汉堡机", "[10,1,2,3,4,5]", rows({10, 1, 2, -1}, none, {3, 4, 5, -1})},
+      {"薯条机", "[10,1,2,3]", rows(none, {10, 1, 2, 3}, none)},
+  };
+  const LogCapture log(Log::Level::Warning);
+  for (const auto& [title, saved, kept] : cases)
+    EXPECT_EQ(InfoOf(Restore<SaveObjectClass>(title, saved)), kept) << saved;
+  EXPECT_THAT(log.Lines(), testing::IsEmpty());
+}
+
 TEST_F(SavedStateTest, ADamagedStateKeepsWhatCanBeReadAndLogsOneLine) {
   const struct {
     std::string Title;
@@ -46,7 +69,9 @@ TEST_F(SavedStateTest, ADamagedStateKeepsWhatCanBeReadAndLogsOneLine) {
        ShelfInfo({})},
       {"薯条机", "", CookerInfo("薯条机", {})},
       {"薯条机", "[4]", CookerInfo("薯条机", {4})},
-      {"薯条机", R"([-7,"x",10,1e30])", CookerInfo("薯条机", {-1, -1, 10})},
+      {"薯条机", R"([-7,"x",10,1e30,1])", CookerInfo("薯条机", {-1, -1, 10, -1, 1})},
+      // As long as an earlier fryer's, and read as one.
+      {"薯条机", R"([-7,"x",10,1e30])", CookerInfo("薯条机", {-1, -1, -1, -1, -1, -1, 10})},
       {"薯条机", ToJson(std::vector(99, 5)), CookerInfo("薯条机", {}, 5)},
       {"饮料机", "[0.5,9,-1,1,1]", "[0.5,0.0,0.0]"},
       {"饮料机", "{}", "[0.0,0.0,0.0]"},

@@ -157,7 +157,7 @@ TEST_F(LoginTest, LeaderboardsKeepTheBestProfitAndSumThePointsOfEachAccount) {
   EXPECT_TRUE(Bot.Reads("第 1 名　我的成绩：2 件"));
 }
 
-TEST_F(LoginTest, ADamagedPartOfTheLedgerCostsOnlyItselfAndTheLedgerAsItWasIsKeptAside) {
+TEST_F(LoginTest, ADamagedPartOfTheLedgerCostsOnlyItselfADamagedLedgerGivesWayToItsBackupAndEitherIsKeptAside) {
   const auto ledger = [](std::string_view secondScore, std::string_view secondArchive) {
     return fmt::format(
         R"({{"Player": "甲", "IsLoggedIn": false, "Scores": [{{"Board": "b", "Player": "甲", "Score": 1}},
@@ -167,10 +167,13 @@ TEST_F(LoginTest, ADamagedPartOfTheLedgerCostsOnlyItselfAndTheLedgerAsItWasIsKep
   };
   const std::string score = R"({"Board": "b", "Player": "乙", "Score": 2})";
   const std::string archive = R"({"Player": "甲", "Name": "二", "Summary": "", "Extra": "", "Playtime": 5})";
+  const std::string good = ledger(score, archive);
   const struct {
     std::string Text;
     std::vector<std::int64_t> Scores;
     std::vector<std::string> Archives;
+    /// None when empty.
+    std::string Backup;
   } cases[] = {
       {ledger(R"({"Board": "b", "Player": "乙", "Score": "many"})", archive), {1, 3}, {"一", "二"}},
       {ledger(score, R"({"Player": "甲", "Name": "二", "Summary": "", "Extra": "", "Playtime": "long"})"),
@@ -183,11 +186,32 @@ TEST_F(LoginTest, ADamagedPartOfTheLedgerCostsOnlyItselfAndTheLedgerAsItWasIsKep
       {R"({"Player": "甲", "Scores": {"Board": "b"}, "Archives": [)" + archive + "]}", {}, {"二"}},
       {ledger(score, archive).substr(0, 100), {}, {}},
       {"[" + ledger(score, archive) + "]", {}, {}},
+      {ledger(R"({"Board": "b", "Player": "乙", "Score": 1e400})", archive), {1, 3}, {"一", "二"}},
+      {ledger(score, R"({"Player": "甲", "Name": "二", "Summary": "", "Extra": "", "Playtime": -1e400})"),
+       {1, 2, 3},
+       {"一"}},
+      {ledger(R"({"Board": "b", "Player": "\ud800", "Score": 2})", archive), {1, 3}, {"一", "二"}},
+      {ledger(score, "{\"Player\": \"甲\", \"Name\": \"\xff\", \"Summary\": \"\", \"Extra\": \"\", \"Playtime\": 5}"),
+       {1, 2, 3},
+       {"一"}},
+      {ledger(R"({"Board": "b", "Player": "乙", "Score": 2, "Note": )" + std::string(200, '[') + std::string(200, ']') +
+                  "}",
+              archive),
+       {1, 2, 3},
+       {"一", "二"}},
+      // What is lost with a list is in the backup.
+      {R"({"Player": "甲", "Scores": "x", "Archives": [)" + archive + "]}", {1, 2, 3}, {"一", "二"}, good},
+      {R"({"Player": "甲", "Scores": [)" + score + R"(], "Archives": {}})", {1, 2, 3}, {"一", "二"}, good},
+      {R"({"Player": "甲", "Scores": [7, {"Board": "b"}], "Archives": [)" + archive + "]}",
+       {1, 2, 3},
+       {"一", "二"},
+       good},
   };
-  for (const auto& [text, scores, archives] : cases) {
+  for (const auto& [text, scores, archives, backup] : cases) {
     SCOPED_TRACE(text);
     std::filesystem::remove_all(Data.Path() / "GameStore");
     Data.Write("GameStore/ledger.json", text);
+    if (!backup.empty()) Data.Write("GameStore/ledger.json.bak", backup);
     {
       const LogCapture log;
       OpenMenu();

@@ -132,6 +132,12 @@ TEST_F(DamagedSaveTest, ASaveThatCannotStandForTheStoreGivesWayToItsBackupAndNot
       {"a huge text for gold", fmt::format(R"({{"Gold": "{}"}})", std::string(std::size_t{1} << 22, '5'))},
       {"a month out of range", R"({"Month": 13})"},
       {"a lease as text", R"({"DessertSigned": "yes"})"},
+      {"gold beyond any number", R"({"Gold": 1e400, "Day": 3})"},
+      {"every shelf in a list of its own",
+       fmt::format(R"({{"Gold": 1, "SupermarketSaveObject": [[{}], [{}]]}})", Record("Facility/超市小型货架", "null"),
+                   Record("Facility/超市小型货架", "null"))},
+      {"no customer that can be read", R"({"Gold": 1, "ClientSaveObject": [[{"ResourceName": "x"}], {}]})"},
+      {"no parcel that can be read", R"({"Gold": 1, "PackageList": [7]})"},
       {"no keys", "{}"},
       {"none of the game's keys", R"({"asd": "sdf"})"},
       {"no main file", std::nullopt},
@@ -166,6 +172,17 @@ TEST_F(DamagedSaveTest, ASaveThatCannotStandForTheStoreGivesWayToItsBackupAndNot
     }
     EXPECT_THAT(log.Lines(), testing::ElementsAre(HasSubstr("SaveFile.es3")));
   }
+}
+
+TEST_F(DamagedSaveTest, OneEntryThatCannotBeReadAmongGoodOnesCostsOnlyItselfThoughThereIsABackup) {
+  Data.Write(std::string(SaveFile) + ".bak", R"({"Gold": 2})");
+  const LogCapture log(Log::Level::Warning);
+  OpenStore(fmt::format(R"({{"Gold": 1, "MainSaveObject": [[{}], {}]}})", Record("PackageBox", "null", "长椅/1/True"),
+                        Record("PackageBox", At({0, 1, -7}), "长椅/1/True")));
+  EXPECT_EQ(Game().Gold, 1);
+  EXPECT_EQ(Game().SaveObjectRoot->FindAll<PackageBox>().size(), 1U);
+  EXPECT_THAT(log.Lines(), testing::ElementsAre(HasSubstr("MainSaveObject[0]")));
+  EXPECT_FALSE(std::filesystem::exists(Data.Path() / (std::string(SaveFile) + ".damaged-1")));
 }
 
 TEST_F(DamagedSaveTest, WithNoGoodBackupWhatCanBeReadIsPlayedAndTheDamagedSaveIsKept) {

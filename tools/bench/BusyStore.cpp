@@ -48,6 +48,11 @@ bool Fits(Vec3 foot, Quat rotation) {
 
 }  // namespace
 
+void Played::Add(double milliseconds, bool saved) {
+  All.push_back(milliseconds);
+  if (!saved) Unsaved.push_back(milliseconds);
+}
+
 BusyStore::BusyStore(int people) : _world({.DataPath = _data.Path()}), _people(people) {
   std::filesystem::create_directories(SaveStore::FilePath().parent_path());
   std::filesystem::copy(FullStore::SaveFile(), SaveStore::FilePath());
@@ -74,11 +79,20 @@ double BusyStore::PlayFrame() {
   return Milliseconds([&] { _world.Frame(FrameSeconds); });
 }
 
-std::vector<double> BusyStore::Play(int seconds) {
-  std::vector<double> frames(static_cast<std::size_t>(seconds) * FramesPerSecond);
-  std::ranges::generate(frames, [&] { return PlayFrame(); });
+Played BusyStore::Play(int seconds) {
+  Played played = PlayFrames(seconds * FramesPerSecond);
   CheckTrade();
-  return frames;
+  return played;
+}
+
+Played BusyStore::PlayFrames(int frames) {
+  Played played;
+  for (int frame = 0; frame < frames; ++frame) {
+    const std::uint64_t saves = SaveStore::Commits();
+    const double spent = PlayFrame();
+    played.Add(spent, SaveStore::Commits() != saves);
+  }
+  return played;
 }
 
 void BusyStore::DropBoxes(int count) {

@@ -8,6 +8,15 @@
 
 namespace kelvaro::bench {
 
+/// The milliseconds of frames played in a row.
+struct Played {
+  std::vector<double> All;
+  /// Those in which the game did not save. The autosave falls in one frame a second, and costs more than the rest.
+  std::vector<double> Unsaved;
+
+  void Add(double milliseconds, bool saved);
+};
+
 class BusyStore {
  public:
   static constexpr int FramesPerSecond = 90;
@@ -19,7 +28,8 @@ class BusyStore {
   double Open();
   /// Gives the frame's milliseconds. Restocking and holding the count happen between frames, and are not in them.
   double PlayFrame();
-  std::vector<double> Play(int seconds);
+  Played Play(int seconds);
+  Played PlayFrames(int frames);
   /// Drops `count` boxes a step ahead of customers who are walking, wherever a player could put one down.
   void DropBoxes(int count);
 

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "engine/core/Scenes.h"
+#include "engine/core/Time.h"
 #include "engine/data/SaveStore.h"
 #include "engine/physics/Physics.h"
 #include "game/Layers.h"
@@ -48,9 +49,9 @@ bool Fits(Vec3 foot, Quat rotation) {
 
 }  // namespace
 
-void Played::Add(double milliseconds, bool saved) {
-  All.push_back(milliseconds);
-  if (!saved) Unsaved.push_back(milliseconds);
+void Played::Add(FrameTime frame) {
+  All.push_back(frame.Milliseconds);
+  if (!frame.Saved) Unsaved.push_back(frame.Milliseconds);
 }
 
 BusyStore::BusyStore(int people) : _world({.DataPath = _data.Path()}), _people(people) {
@@ -74,24 +75,18 @@ double BusyStore::Open() {
   return spent;
 }
 
-double BusyStore::PlayFrame() {
+FrameTime BusyStore::PlayFrame() {
   if (_frames++ % FramesPerSecond == 0) Hold(_people);
-  return Milliseconds([&] { _world.Frame(FrameSeconds); });
+  const std::uint64_t saves = SaveStore::Commits();
+  const std::uint64_t steps = Time::StepCount();
+  const double spent = Milliseconds([&] { _world.Frame(FrameSeconds); });
+  return {.Milliseconds = spent, .Saved = SaveStore::Commits() != saves, .Steps = Time::StepCount() - steps};
 }
 
 Played BusyStore::Play(int seconds) {
-  Played played = PlayFrames(seconds * FramesPerSecond);
-  CheckTrade();
-  return played;
-}
-
-Played BusyStore::PlayFrames(int frames) {
   Played played;
-  for (int frame = 0; frame < frames; ++frame) {
-    const std::uint64_t saves = SaveStore::Commits();
-    const double spent = PlayFrame();
-    played.Add(spent, SaveStore::Commits() != saves);
-  }
+  for (int frame = 0; frame < seconds * FramesPerSecond; ++frame) played.Add(PlayFrame());
+  CheckTrade();
   return played;
 }
 

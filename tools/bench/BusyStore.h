@@ -1,6 +1,7 @@
 // The real store, fully built and staffed, kept in stock and held at a number of customers.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/World.h"
@@ -8,13 +9,22 @@
 
 namespace kelvaro::bench {
 
+/// One frame's milliseconds, and what else it did that costs.
+struct FrameTime {
+  double Milliseconds = 0;
+  /// The autosave falls in one frame a second, and costs more than the rest.
+  bool Saved = false;
+  /// At 90 frames and 50 physics steps a second, a frame takes one step or none.
+  std::uint64_t Steps = 0;
+};
+
 /// The milliseconds of frames played in a row.
 struct Played {
   std::vector<double> All;
-  /// Those in which the game did not save. The autosave falls in one frame a second, and costs more than the rest.
+  /// Those in which the game did not save.
   std::vector<double> Unsaved;
 
-  void Add(double milliseconds, bool saved);
+  void Add(FrameTime frame);
 };
 
 class BusyStore {
@@ -26,10 +36,9 @@ class BusyStore {
 
   /// Loads the store scene anew, and gives the milliseconds from the built scene to the start of play.
   double Open();
-  /// Gives the frame's milliseconds. Restocking and holding the count happen between frames, and are not in them.
-  double PlayFrame();
+  /// Restocking and holding the count happen between frames, and are not in them.
+  FrameTime PlayFrame();
   Played Play(int seconds);
-  Played PlayFrames(int frames);
   /// Drops `count` boxes a step ahead of customers who are walking, wherever a player could put one down.
   void DropBoxes(int count);
 

@@ -27,7 +27,8 @@ constexpr int Scans = 5;
 constexpr int Patches = 60;
 constexpr int DestroyedChildren = 4000;
 constexpr int Destructions = 5;
-/// Played between making the children and destroying them, to know what a frame of the store costs with them.
+/// Played with the children alive before they are destroyed, to know what a frame of the store costs without
+/// destroying. Nine frames hold both those with a physics step and those without.
 constexpr int FramesBeforeDestroying = 9;
 constexpr int LooseBoxes = 100;
 /// Long enough for the boxes to land and for the crowd to find its way round them.
@@ -86,23 +87,34 @@ void MeasureGraph() {
   Report("graph_patch_ms", Percentile(patches, 90));
 }
 
+/// What a frame like `frame` costs, from those of `before` that took as many physics steps and did not save.
+double UsualCost(const std::vector<FrameTime>& before, const FrameTime& frame) {
+  std::vector<double> alike;
+  for (const FrameTime& other : before) {
+    if (!other.Saved && other.Steps == frame.Steps) alike.push_back(other.Milliseconds);
+  }
+  return Median(alike);
+}
+
 /// Destroys many children that each hold a routine, as a load clears the customers, beside the routines of the
-/// store in play. The nodes are freed and the ended routines dropped in the next frame, so that frame is timed too,
-/// less what a frame of the store costs with the children alive. Nothing when the game saved in that frame.
+/// store in play. Their nodes are freed and their ended routines dropped in the next frame, so that frame is timed
+/// too, less what such a frame costs without them. Nothing when the game saved in that frame.
 std::optional<double> DestroyChildren(BusyStore& store) {
   Node& parent = Scenes::Root().AddChild("Children");
   for (int child = 0; child < DestroyedChildren; ++child) {
     Waiter& waiter = parent.AddChild("Child").Add<Waiter>();
     waiter.Start(waiter.Wait());
   }
-  const double usual = Median(store.PlayFrames(FramesBeforeDestroying).Unsaved);
+  std::vector<FrameTime> before(FramesBeforeDestroying);
+  std::ranges::generate(before, [&] { return store.PlayFrame(); });
   const double destroying = Milliseconds([&] { parent.DestroyChildren(); });
-  const Played freeing = store.PlayFrames(1);
+  const FrameTime freeing = store.PlayFrame();
   parent.Destroy();
-  if (freeing.Unsaved.empty()) return std::nullopt;
-  return destroying + freeing.Unsaved.front() - usual;
+  if (freeing.Saved) return std::nullopt;
+  return destroying + freeing.Milliseconds - UsualCost(before, freeing);
 }
 
+/// With frames between the destructions, as in the game.
 double MeasureDestroying(BusyStore& store) {
   std::vector<double> destructions;
   while (std::ssize(destructions) < Destructions) {

@@ -21,7 +21,7 @@ simulation: every time is processor time of the main thread, which other program
   crowd_ratio_999      a second of the whole game over a second of bare DetourCrowd on the same graph
   growth_999_over_100  the cost per customer at 999 over that at 100
   destroy_ms_4000      destroying 4000 children that each hold a routine, beside the 999 customers', and what
-                       the next frame, which frees them, costs over a frame with them alive: median
+                       the next frame, which frees them, costs over one with as many physics steps: median
   load_ms_999          from the built scene to the start of play: reading the save, placing it, scanning the graph
   rss_mb_999           the process's peak memory, before anything has been drawn
   frame_p99_ms_999_boxes, frame_p99_ms_999_boxes_no_save, crowd_ratio_999_boxes

@@ -7,7 +7,6 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Scenes.h"
-#include "engine/data/SaveStore.h"
 #include "engine/navigation/BareCrowd.h"
 #include "engine/navigation/PathGraph.h"
 #include "game/Layers.h"
@@ -114,7 +113,7 @@ std::optional<double> DestroyChildren(BusyStore& store) {
   return destroying + freeing.Milliseconds - UsualCost(before, freeing);
 }
 
-/// With frames between the destructions, as in the game.
+/// Each destruction has frames of its own before it, so that no two are freed in the same frame.
 double MeasureDestroying(BusyStore& store) {
   std::vector<double> destructions;
   while (std::ssize(destructions) < Destructions) {

@@ -69,6 +69,7 @@ void SaveStore::Commit() {
   SaveStore& store = Get();
   if (!store._cached) CacheFile();
   store._exists = true;
+  ++store._commits;
   {
     const std::scoped_lock lock(store._lock);
     store._pending = store._entries;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <condition_variable>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <mutex>
@@ -41,6 +42,8 @@ class SaveStore : public System {
   }
   /// Sends every key to the disk as one write, without waiting for it.
   static void Commit();
+  /// How many writes have been sent, so that a caller can tell the frames in which the game saved.
+  static std::uint64_t Commits() { return Get()._commits; }
   /// Waits until nothing is left to write.
   static void Flush();
 
@@ -115,6 +118,7 @@ class SaveStore : public System {
   std::vector<Entry> _entries;
   bool _cached = false;
   bool _exists = false;
+  std::uint64_t _commits = 0;
 
   std::mutex _lock;
   std::condition_variable _changed;

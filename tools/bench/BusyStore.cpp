@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "engine/core/Scenes.h"
+#include "engine/core/Time.h"
 #include "engine/data/SaveStore.h"
 #include "engine/physics/Physics.h"
 #include "game/Layers.h"
@@ -48,6 +49,11 @@ bool Fits(Vec3 foot, Quat rotation) {
 
 }  // namespace
 
+void Played::Add(FrameTime frame) {
+  All.push_back(frame.Milliseconds);
+  if (!frame.Saved) Unsaved.push_back(frame.Milliseconds);
+}
+
 BusyStore::BusyStore(int people) : _world({.DataPath = _data.Path()}), _people(people) {
   std::filesystem::create_directories(SaveStore::FilePath().parent_path());
   std::filesystem::copy(FullStore::SaveFile(), SaveStore::FilePath());
@@ -69,16 +75,19 @@ double BusyStore::Open() {
   return spent;
 }
 
-double BusyStore::PlayFrame() {
+FrameTime BusyStore::PlayFrame() {
   if (_frames++ % FramesPerSecond == 0) Hold(_people);
-  return Milliseconds([&] { _world.Frame(FrameSeconds); });
+  const std::uint64_t saves = SaveStore::Commits();
+  const std::uint64_t steps = Time::StepCount();
+  const double spent = Milliseconds([&] { _world.Frame(FrameSeconds); });
+  return {.Milliseconds = spent, .Saved = SaveStore::Commits() != saves, .Steps = Time::StepCount() - steps};
 }
 
-std::vector<double> BusyStore::Play(int seconds) {
-  std::vector<double> frames(static_cast<std::size_t>(seconds) * FramesPerSecond);
-  std::ranges::generate(frames, [&] { return PlayFrame(); });
+Played BusyStore::Play(int seconds) {
+  Played played;
+  for (int frame = 0; frame < seconds * FramesPerSecond; ++frame) played.Add(PlayFrame());
   CheckTrade();
-  return frames;
+  return played;
 }
 
 void BusyStore::DropBoxes(int count) {

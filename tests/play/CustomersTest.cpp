@@ -8,8 +8,10 @@
 #include "engine/physics/Physics.h"
 #include "game/Layers.h"
 #include "game/Scripts/Events/OnClientInfoEvent_Frame.h"
+#include "game/Scripts/SaveObjectClass/BoxRule.h"
 #include "game/Scripts/SaveObjectClass/PackageBox.h"
 #include "game/Scripts/SaveObjectClass/Player.h"
+#include "scenes/hands/LooseObjects.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/store/CustomerFixture.h"
 #include "tests/support/store/PlayerBot.h"
@@ -152,7 +154,10 @@ class BusyStore : public CustomerFixture {
     Game().SaveObjectRoot->DestroyChildren();
   }
 
-  /// Where customers walk, some way apart from each other.
+  static Quat BoxTurnAt(Vec3 spot) { return Yaw(spot.x * 100); }
+
+  /// Where customers walk, some way apart from each other, and where a box may lie: one put anywhere else is moved,
+  /// perhaps onto somebody.
   static std::vector<Vec3> Lanes(std::size_t count, float apart) {
     std::vector<Vec3> seen;
     for (int look = 0; look < 40; ++look) {
@@ -168,7 +173,10 @@ class BusyStore : public CustomerFixture {
     const std::size_t taken = lanes.size();
     for (const Vec3 spot : seen) {
       const auto near = [&](Vec3 other) { return glm::length(Flat(other - spot)) < apart; };
-      if (lanes.size() < taken + count && std::ranges::none_of(lanes, near)) lanes.push_back(spot);
+      const TurnedBox box{spot + WorldUp * (PackageBoxSize.y / 2 + 0.01f), PackageBoxSize / 2.0f, BoxTurnAt(spot)};
+      if (lanes.size() < taken + count && std::ranges::none_of(lanes, near) && BoxRule::Fits(box)) {
+        lanes.push_back(spot);
+      }
     }
     return {lanes.begin() + static_cast<std::ptrdiff_t>(taken), lanes.end()};
   }
@@ -242,7 +250,7 @@ TEST_F(BusyStore, CustomersGoRoundBoxesOnTheirLanesAndThePlayerInADoorway) {
   OpenStore(Json::ReadFile(FullStore::SaveFile()).Dump());
   const std::vector<Vec3> lanes = Lanes(30, 1.5f);
   ASSERT_EQ(lanes.size(), 30U);
-  for (const Vec3 spot : lanes) PackageBox::Create("食用油", 1, spot, Yaw(spot.x * 100));
+  for (const Vec3 spot : lanes) PackageBox::Create("食用油", 1, spot, BoxTurnAt(spot));
 
   Trespasses trespasses;
   PlayerBot bot;

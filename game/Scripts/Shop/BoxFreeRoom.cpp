@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <utility>
 
 #include "engine/physics/Physics.h"
 #include "game/Layers.h"
@@ -14,6 +13,8 @@ namespace kelvaro {
 namespace {
 
 constexpr float Hair = 1e-3f;
+/// Points this much apart in height are on the same storey.
+constexpr float SameStorey = 1;
 
 }  // namespace
 
@@ -29,12 +30,14 @@ bool BoxFreeRoom::PutBack(PackageBox& box) {
 
 bool BoxFreeRoom::PutBeside(PackageBox& box) const {
   const TurnedBox body = box.GetNode().Get<BoxCollider>()->WorldBox();
+  // Its own storey is the one whose floor is nearest its height; the nearest point on it first.
+  const auto height = [&](Vec3 point) { return std::abs(point.y - body.Center.y); };
   std::vector<Vec3> points;
   for (const Handle<Node>& point : Beside) points.push_back(point->Position());
-  // Its own storey first: the one whose floor is nearest its height, in whole metres, then the nearest point on it.
-  std::ranges::sort(points, {}, [&](Vec3 point) {
-    return std::pair{std::round(std::abs(point.y - body.Center.y)), glm::length(Flat(point - body.Center))};
-  });
+  if (points.empty()) return false;
+  const float storey = height(std::ranges::min(points, {}, height));
+  std::erase_if(points, [&](Vec3 point) { return height(point) > storey + SameStorey; });
+  std::ranges::sort(points, {}, [&](Vec3 point) { return glm::length(Flat(point - body.Center)); });
 
   const Quat turn = Yaw(YawOf(GetNode().Forward()));
   const std::array<PackageBox*, 1> self{&box};

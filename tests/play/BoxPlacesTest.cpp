@@ -107,6 +107,15 @@ class BoxPlaces : public CustomerFixture {
     }
   }
 
+  /// Shoves a box from the first place out from `from` where it lies clear back towards `from`.
+  static std::string ShovedTowards(Vec3 from, Vec3 out, Quat turn) {
+    const Handle<PackageBox> box = Make(FirstFit(from, out, turn), turn);
+    Play(2);
+    ShoveOften(*box, -out, 20);
+    Play(2);
+    return OffTheTradingFloor(*box);
+  }
+
   static std::string Moved(const PackageBox& box, Vec3 from, Vec3 way, float least) {
     const float along = glm::dot(box.Position() - from, way);
     return along < least ? fmt::format("it was shoved {:.2f} m of {:.2f}", along, least) : "";
@@ -160,21 +169,10 @@ TEST_F(BoxPlaces, ABoxLiesOnlyWhereABoxMay) {
       {"shoved towards a shop's doorway",
        [&] {
          const Node& door = *Shop(3).DoorRoot;
-         const Vec3 way = glm::normalize(Flat(door.Forward()));
-         const Handle<PackageBox> box = Make(FirstFit(door.Position(), way, door.Rotation()), door.Rotation());
-         Play(2);
-         ShoveOften(*box, -way, 20);
-         Play(2);
-         return OffTheTradingFloor(*box);
+         return ShovedTowards(door.Position(), glm::normalize(Flat(door.Forward())), door.Rotation());
        }},
       {"shoved towards the west escalator's mouth",
-       [&] {
-         const Handle<PackageBox> box = Make(FirstFit(west.Position(), out, west.Rotation()), west.Rotation());
-         Play(2);
-         ShoveOften(*box, -out, 20);
-         Play(2);
-         return OffTheTradingFloor(*box);
-       }},
+       [&] { return ShovedTowards(west.Position(), out, west.Rotation()); }},
       {"put back from the mouth beside it, where the player stands",
        [&] {
          StandAt(AtMouth(West, {2.03f, 0, 0.5f}));

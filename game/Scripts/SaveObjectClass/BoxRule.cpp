@@ -61,7 +61,7 @@ std::optional<std::vector<TurnedBox>> SpaceOf(const TurnedBox& box) {
   body.HalfExtents -= Vec3(SideHair, Reach, SideHair);
   std::vector<TurnedBox> space{body};
   const float drop = below->Distance - halfHeight;
-  if (drop > Reach) {
+  if (drop > 3 * Reach) {
     const float top = below->Point.y + drop;
     const Vec3 middle{box.Center.x, (below->Point.y + top) / 2, box.Center.z};
     space.push_back({middle, {body.HalfExtents.x, drop / 2 - Reach, body.HalfExtents.z}, LevelTurn(box)});
@@ -123,13 +123,16 @@ bool MayMove(const TurnedBox& box, Vec3 offset, Pile pile) {
   moved.Center += offset;
   const auto there = SpaceOf(moved);
   if (!there) return false;
+  const std::vector<Handle<BoxCollider>> obstacles = Obstacles(*there, pile);
+  const float inThePlayer = DepthInThePlayer(*there);
+  if (obstacles.empty() && inThePlayer <= 0) return true;
+
   // Where it lies now, bearer or none, only its body counts.
   const std::vector<TurnedBox> here = SpaceOf(box).value_or(std::vector{box});
-  for (const Handle<BoxCollider>& obstacle : Obstacles(*there, pile)) {
+  for (const Handle<BoxCollider>& obstacle : obstacles) {
     const float now = DepthIn(here, obstacle->WorldBox());
     if (now <= 0 || DepthIn(*there, obstacle->WorldBox()) > now + DepthSlack) return false;
   }
-  const float inThePlayer = DepthInThePlayer(*there);
   return inThePlayer <= 0 || inThePlayer <= DepthInThePlayer(here) + DepthSlack;
 }
 

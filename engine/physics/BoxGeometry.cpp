@@ -85,22 +85,26 @@ Vec3 GapToSegment(const TurnedBox& box, Vec3 from, Vec3 to) {
   return box.Rotation * gap;
 }
 
-bool Overlap(const TurnedBox& a, const TurnedBox& b) {
+float OverlapDepth(const TurnedBox& a, const TurnedBox& b) {
   const glm::mat3 axesA = glm::mat3_cast(a.Rotation);
   const glm::mat3 axesB = glm::mat3_cast(b.Rotation);
-  const auto separates = [&](Vec3 axis) {
-    if (glm::dot(axis, axis) < Tiny) return false;
+  float depth = std::numeric_limits<float>::max();
+  const auto along = [&](Vec3 axis) {
+    if (glm::dot(axis, axis) < Tiny) return;
     axis = glm::normalize(axis);
     const float reach = Reach(axesA, a.HalfExtents, axis) + Reach(axesB, b.HalfExtents, axis);
-    return std::abs(glm::dot(b.Center - a.Center, axis)) > reach - TouchDepth;
+    depth = std::min(depth, reach - std::abs(glm::dot(b.Center - a.Center, axis)));
   };
   for (int i = 0; i < 3; ++i) {
-    if (separates(axesA[i]) || separates(axesB[i])) return false;
-    for (int j = 0; j < 3; ++j) {
-      if (separates(glm::cross(axesA[i], axesB[j]))) return false;
-    }
+    along(axesA[i]);
+    along(axesB[i]);
+    for (int j = 0; j < 3; ++j) along(glm::cross(axesA[i], axesB[j]));
   }
-  return true;
+  return depth;
+}
+
+bool Overlap(const TurnedBox& a, const TurnedBox& b) {
+  return OverlapDepth(a, b) >= TouchDepth;
 }
 
 }  // namespace kelvaro

@@ -27,6 +27,9 @@ struct Crossing {
 std::optional<Crossing> Cross(const TurnedBox& box, Vec3 origin, Vec3 unitDirection);
 /// The shortest way from the box to the segment. Zero when they meet.
 Vec3 GapToSegment(const TurnedBox& box, Vec3 from, Vec3 to);
+/// How far one box would have to move to come out of the other: the least overlap along any axis that could part
+/// them. Negative for boxes apart, though then not their distance.
+float OverlapDepth(const TurnedBox& a, const TurnedBox& b);
 /// Boxes that only touch do not overlap.
 bool Overlap(const TurnedBox& a, const TurnedBox& b);
 

@@ -6,7 +6,6 @@
 #include "game/Scripts/Interact/InteractItem.h"
 #include "game/Scripts/SaveObjectClass/PackageBox.h"
 #include "game/Scripts/SaveObjectClass/Rubbish.h"
-#include "game/Scripts/Shop/BoxFreeRoom.h"
 #include "scenes/hands/HandsContent.h"
 
 namespace kelvaro {
@@ -42,7 +41,7 @@ void BuildPackageBox(Node& node) {
   box.ResourceName = "PackageBox";
   box._PathObstacle = obstacle;
   obstacle.OnShoved = {&box, &PackageBox::Shove};
-  obstacle.OnRest = {&box, [&box] { BoxFreeRoom::PutBack(box); }};
+  obstacle.OnRest = {&box, &PackageBox::Settle};
   box.AutoInitialize = true;
   box.PackageBoxNullPlace = {"Tools/PackageBoxNull"};
   box.UICanvasRoot = node.AddChild("Icons");

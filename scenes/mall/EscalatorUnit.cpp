@@ -55,19 +55,30 @@ void AddLane(Node& body, Escalator& escalator, const Model& model, float directi
   steps.StepsPerSecond = direction * StepsPerSecond;
 }
 
-/// A box that comes to rest in the mouth or on the steps, or falls from them to the storey below, goes back to the
-/// trading floor beside the mouth: nobody could fetch it from there, and customers would be stuck at it.
+/// No box may lie in the mouth or on the steps: nobody could fetch it from there, and customers would be stuck at it.
+/// One that comes to rest there goes back to the floor beside the mouth of its own storey. The room follows the steps,
+/// a plate at each end and the run between, so that it takes in nothing of the storeys round them.
 void KeepBoxesOff(Node& mouth, float farHeight) {
   constexpr float BesideMouth = 0.6f;
   constexpr float OutOfMouth = 0.5f;
-  // Where the steps end on the storey below, a box slides off them a little way.
-  const float pastFarEnd = farHeight < 0 ? 0.5f : 0;
-  const Bounds room{{-HalfWidth, -Rise - 1, -Length - pastFarEnd}, {HalfWidth, Rise + BarrierHeight, 0}};
-  Node& node = AddSolid(mouth, Layers::Marker, room);
-  node.Name = "BoxFreeRoom";
+  /// Below the steps, for a box that has sunk into them, and above, for one on another.
+  constexpr float RoomBelow = 0.5f;
+  constexpr float RoomAbove = 2;
+  Node& node = mouth.AddChild("BoxFreeRoom");
+  AddSolid(node, Layers::KeepClear, {{-HalfWidth, -RoomBelow, -Plate}, {HalfWidth, RoomAbove, 0}});
+  AddSolid(node, Layers::KeepClear,
+           {{-HalfWidth, farHeight - RoomBelow, -Length}, {HalfWidth, farHeight + RoomAbove, Plate - Length}});
+  const Vec3 climb{0, farHeight, -Run};
+  Node& run =
+      AddSolid(node, Layers::KeepClear, {{-HalfWidth, -RoomBelow, 0}, {HalfWidth, RoomAbove, glm::length(climb)}});
+  run.SetLocalPosition({0, 0, -Plate});
+  run.SetLocalRotation(LookRotation(climb));
+
   auto& kept = node.Add<BoxFreeRoom>();
   for (const float side : {-1.0f, 1.0f}) {
-    kept.Beside.emplace_back(mouth.AddChild("BoxesBeside", {side * (HalfWidth + BesideMouth), 0, OutOfMouth}));
+    const float x = side * (HalfWidth + BesideMouth);
+    kept.Beside.emplace_back(mouth.AddChild("BoxesBeside", {x, 0, OutOfMouth}));
+    kept.Beside.emplace_back(mouth.AddChild("BoxesBeside", {x, farHeight, -Length - OutOfMouth}));
   }
 }
 

@@ -31,8 +31,8 @@ Node& AddFloor(Node& parent, const FloorArea& area, float height) {
   return floor;
 }
 
-void KeepClear(Node& parent, const FloorArea& area) {
-  AddSolid(parent, Layers::KeepClear, area.Between(0, KeptClearHeight));
+void KeepClear(Node& parent, const FloorArea& area, int layer) {
+  AddSolid(parent, layer, area.Between(0, KeptClearHeight));
 }
 
 void AddLettering(Node& parent, const Spot& spot, const std::string& text, float size, Color colour) {

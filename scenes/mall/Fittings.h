@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "game/Layers.h"
 #include "scenes/mall/MallPlan.h"
 
 namespace kelvaro {
@@ -14,7 +15,8 @@ inline constexpr float BarrierHeight = 9;
 Node& AddSolid(Node& parent, int layer, const Bounds& box);
 /// A floor to walk on, whose top is at `height`.
 Node& AddFloor(Node& parent, const FloorArea& area, float height = 0);
-void KeepClear(Node& parent, const FloorArea& area);
+/// Floor on which nothing may be placed: of `layer` `Layers::KeepClear`, not even a box.
+void KeepClear(Node& parent, const FloorArea& area, int layer = Layers::KeepClear);
 
 /// One line of text, `size` metres tall, that faces the way the spot does.
 void AddLettering(Node& parent, const Spot& spot, const std::string& text, float size, Color colour);

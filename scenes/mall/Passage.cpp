@@ -25,7 +25,7 @@ void BuildPassage(Node& parent, const PassagePlan& plan) {
   KeepClear(room, {{-half, 0}, {half, OutsideDoor.z + 1}});
 
   Node& delivery = node.AddChild("CourierPoint_Shop", plan.Delivery);
-  KeepClear(delivery, {Vec2(-DeliveryRadius), Vec2(DeliveryRadius)});
+  KeepClear(delivery, {Vec2(-DeliveryRadius), Vec2(DeliveryRadius)}, Layers::Delivery);
 
   auto& passage = node.Add<PassageWay>();
   passage.EnterPoint_1 = passage.ExitPoint_2 = room.AddChild("InsideDoor", InsideDoor);

@@ -8,8 +8,10 @@
 #include "engine/physics/Physics.h"
 #include "game/Layers.h"
 #include "game/Scripts/Events/OnClientInfoEvent_Frame.h"
+#include "game/Scripts/SaveObjectClass/BoxRule.h"
 #include "game/Scripts/SaveObjectClass/PackageBox.h"
 #include "game/Scripts/SaveObjectClass/Player.h"
+#include "scenes/hands/LooseObjects.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/store/CustomerFixture.h"
 #include "tests/support/store/PlayerBot.h"
@@ -152,8 +154,14 @@ class BusyStore : public CustomerFixture {
     Game().SaveObjectRoot->DestroyChildren();
   }
 
-  /// Where customers walk, some way apart from each other.
-  static std::vector<Vec3> Lanes(std::size_t count, float apart) {
+  struct Drop {
+    Vec3 At{0};
+    Quat Turn = NoRotation;
+  };
+
+  /// Where customers walk, some way apart from each other, each moved to where a box may lie, as the game would move a
+  /// box put down there.
+  static std::vector<Drop> Lanes(std::size_t count, float apart) {
     std::vector<Vec3> seen;
     for (int look = 0; look < 40; ++look) {
       Play(0.25f);
@@ -163,12 +171,14 @@ class BusyStore : public CustomerFixture {
       }
     }
     // Not on anybody's head: the test is of walking into a box, not of having one dropped on you.
-    std::vector<Vec3> lanes;
-    for (const auto& customer : Traffic().ClientCharacters) lanes.push_back(customer->Position());
+    std::vector<Drop> lanes;
+    for (const auto& customer : Traffic().ClientCharacters) lanes.push_back({customer->Position()});
     const std::size_t taken = lanes.size();
     for (const Vec3 spot : seen) {
-      const auto near = [&](Vec3 other) { return glm::length(Flat(other - spot)) < apart; };
-      if (lanes.size() < taken + count && std::ranges::none_of(lanes, near)) lanes.push_back(spot);
+      const Quat turn = Yaw(spot.x * 100);
+      const std::optional<Vec3> place = BoxRule::NearestFit(PackageBoxSize / 2.0f, spot, turn);
+      const auto near = [&](const Drop& other) { return glm::length(Flat(other.At - *place)) < apart; };
+      if (place && lanes.size() < taken + count && std::ranges::none_of(lanes, near)) lanes.push_back({*place, turn});
     }
     return {lanes.begin() + static_cast<std::ptrdiff_t>(taken), lanes.end()};
   }
@@ -240,9 +250,9 @@ TEST_F(LongBusyStore, EveryVisitIsMadeAndTheGoldIsTheSalesPlusTheFees) {
 
 TEST_F(BusyStore, CustomersGoRoundBoxesOnTheirLanesAndThePlayerInADoorway) {
   OpenStore(Json::ReadFile(FullStore::SaveFile()).Dump());
-  const std::vector<Vec3> lanes = Lanes(30, 1.5f);
+  const std::vector<Drop> lanes = Lanes(30, 1.5f);
   ASSERT_EQ(lanes.size(), 30U);
-  for (const Vec3 spot : lanes) PackageBox::Create("食用油", 1, spot, Yaw(spot.x * 100));
+  for (const Drop& drop : lanes) PackageBox::Create("食用油", 1, drop.At, drop.Turn);
 
   Trespasses trespasses;
   PlayerBot bot;

@@ -8,13 +8,12 @@
 #include "engine/core/Scenes.h"
 #include "engine/core/Time.h"
 #include "engine/data/SaveStore.h"
-#include "engine/physics/Physics.h"
-#include "game/Layers.h"
 #include "game/SceneIndex.h"
 #include "game/Scripts/Manager/ClientManager.h"
 #include "game/Scripts/Manager/GameManager.h"
 #include "game/Scripts/NPC/AnimalAnimator.h"
 #include "game/Scripts/NPC/Client/ClientCharacter.h"
+#include "game/Scripts/SaveObjectClass/BoxRule.h"
 #include "game/Scripts/SaveObjectClass/PackageBox.h"
 #include "scenes/Setup.h"
 #include "scenes/hands/LooseObjects.h"
@@ -42,9 +41,7 @@ constexpr float BoxesApart = 1.5f;
 /// Whether a player could put a box down there.
 bool Fits(Vec3 foot, Quat rotation) {
   const Vec3 half = PackageBoxSize / 2.0f;
-  const TurnedBox box{foot + WorldUp * (half.y + DropHeight), half, rotation};
-  const auto floor = Physics::Raycast(foot + WorldUp * DropHeight, -WorldUp, 2 * DropHeight, MaskOf(Layers::Floor));
-  return floor && Physics::OverlapBox(box, Layers::BlocksPlacing).empty();
+  return BoxRule::Fits({foot + WorldUp * (half.y + DropHeight), half, rotation});
 }
 
 }  // namespace

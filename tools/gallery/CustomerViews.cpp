@@ -1,6 +1,7 @@
 // Close-ups of customers in the middle of their visits to the full store, and on their way round what is in it.
 #include <array>
 
+#include "engine/physics/BoxGeometry.h"
 #include "game/Scripts/Manager/ClientManager.h"
 #include "game/Scripts/Manager/GameManager.h"
 #include "game/Scripts/NPC/Client/ClientCharacter.h"
@@ -93,6 +94,8 @@ const ViewGroup CustomerViews("visits", [](const Album& album) {
   }
 });
 
+/// Customers this near the camera's line to a box are in its way.
+constexpr float InTheWayOfTheBox = 0.8f;
 /// In the shop's own space, on the way from the door to the shelves.
 const std::array BoxesOnTheWayIn{Vec3{0.3f, 0, -2.4f}, Vec3{0.3f, 0.37f, -2.4f}, Vec3{-1.2f, 0, -3.3f},
                                  Vec3{1.4f, 0, -3.6f}};
@@ -138,9 +141,15 @@ const ViewGroup WayRoundViews("way-round", [](const Album& album) {
   // As a save may hold it: sunk into the mouth, inside the barrier that keeps the player out.
   if (album.Wants("box-off-escalator")) {
     const Node& mouth = *ClientManager::Instance->Escalators.front()->EnterPoint_2->Parent();
-    PackageBox::Create("食用油", 1, mouth.ToWorld({0.66f, 0.6f, -0.8f}), mouth.Rotation());
+    const PackageBox& box = PackageBox::Create("食用油", 1, mouth.ToWorld({0.66f, 0.6f, -0.8f}), mouth.Rotation());
     stage.Play(3);
-    stage.Aim(mouth.ToWorld({-2.5f, 2.4f, 4.5f}), mouth.ToWorld({0.6f, 0.2f, 0}), 55);
+    const Vec3 eye = mouth.ToWorld({-2.5f, 2.4f, 4.5f});
+    // Whoever walks between the camera and the box would hide where it went.
+    for (const auto& customer : ClientManager::Instance->ClientCharacters) {
+      const Vec3 gap = GapToSegment({customer->Position(), Vec3(0.01f)}, Flat(eye), Flat(box.Position()));
+      if (glm::length(Flat(gap)) < InTheWayOfTheBox) customer->SetActive(false);
+    }
+    stage.Aim(eye, mouth.ToWorld({0.6f, 0.2f, 0}), 55);
     stage.Shoot("box-off-escalator");
   }
 

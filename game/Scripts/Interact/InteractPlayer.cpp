@@ -2,11 +2,14 @@
 
 #include <fmt/format.h>
 
+#include <array>
+
 #include "engine/physics/Physics.h"
 #include "game/Layers.h"
 #include "game/Scripts/Interact/HandItem.h"
 #include "game/Scripts/Manager/GameManager.h"
 #include "game/Scripts/Manager/UIManager.h"
+#include "game/Scripts/SaveObjectClass/BoxRule.h"
 
 namespace kelvaro {
 namespace {
@@ -84,6 +87,17 @@ void InteractPlayer::ClosePackageBox() {
   PackageBox& box = *TargetPackageBox;
   box.GetNode().SetPosition(Position() + forward * distance);
   box.GetNode().SetRotation(PackageBoxInfo->Rotation());
+  // Where it may not lie, it goes down on the nearest floor where it may; with none, it rests where it falls and
+  // looks for room again from there.
+  const TurnedBox body = box.GetNode().Get<BoxCollider>()->WorldBox();
+  const std::array<PackageBox*, 1> held{&box};
+  const Quat level = BoxRule::LevelTurn(body);
+  const std::optional<Vec3> place =
+      BoxRule::Fits(body, held) ? std::nullopt : BoxRule::NearestFit(body.HalfExtents, box.Position(), level, held);
+  if (place) {
+    box.GetNode().SetPosition(*place);
+    box.GetNode().SetRotation(level);
+  }
   box.SetActive(true);
   box.Initialize();
   EmptyHands();

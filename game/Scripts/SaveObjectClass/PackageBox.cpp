@@ -3,22 +3,30 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 
 #include "engine/core/Time.h"
-#include "engine/physics/BoxGeometry.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
 #include "game/Layers.h"
 #include "game/Scripts/Interact/InteractPlayer.h"
 #include "game/Scripts/Manager/GameManager.h"
+#include "game/Scripts/SaveObjectClass/BoxRule.h"
 #include "game/Scripts/SaveObjectClass/Player.h"
+#include "game/Scripts/Shop/BoxFreeRoom.h"
+#include "game/Scripts/Shop/PassageWay.h"
 
 namespace kelvaro {
 namespace {
 
 constexpr float FallCheckInterval = 1;
 constexpr float LostHeight = -10;
-const Vec3 ReturnPoint{0, 6, -6};
+/// A box lost out of the store comes back where the courier leaves deliveries, off the customers' ways and where the
+/// player looks for boxes; this one where there is no courier.
+const Vec3 ReturnPoint{0, 0, -6};
+constexpr float RetryInterval = 5;
+/// With no room there, a lost box drops from this high, to be seen to when it comes to rest.
+constexpr float DropHeight = 1;
 /// How far above and below a box what it stands on, or bears, is looked for.
 constexpr float Reach = 0.02f;
 constexpr std::size_t TallestPile = 8;
@@ -27,13 +35,9 @@ Vec3 Middle(const PackageBox& box) {
   return box.GetNode().Get<BoxCollider>()->WorldBox().Center;
 }
 
-/// Whether `box` would be inside the player's body, which is on none of the layers.
-bool IsInThePlayer(const TurnedBox& box) {
-  const Handle<AdvancedWalkerController> walker =
-      Player::Instance ? Player::Instance->_AdvancedWalkerController : nullptr;
-  if (!walker) return false;
-  const Vec3 feet = walker->Position();
-  return glm::length(GapToSegment(box, feet, feet + WorldUp * walker->Height)) < walker->Radius;
+Vec3 LostBoxReturn() {
+  const Handle<PassageWay> passage = PassageWay::Instance;
+  return passage && passage->CourierPoint_Shop ? passage->CourierPoint_Shop->Position() : ReturnPoint;
 }
 
 }  // namespace
@@ -75,11 +79,41 @@ void PackageBox::Open() {
   Player::Instance->_InteractPlayer->OpenPackageBox(*this);
 }
 
+void PackageBox::OnStart() {
+  SaveObjectClass::OnStart();
+  Settle();
+}
+
 void PackageBox::Update() {
   time += Time::Delta();
+  _untilRetry -= Time::Delta();
+  if (_misplaced && _untilRetry <= 0) Settle();
   if (time <= FallCheckInterval) return;
   time = 0;
-  if (Position().y <= LostHeight) GetNode().SetPosition(ReturnPoint);
+  if (Position().y > LostHeight) return;
+  // Lost, it lands as one put down, so it comes to rest and is seen to as any other.
+  if (!MoveToNearestFit(LostBoxReturn())) GetNode().SetPosition(LostBoxReturn() + WorldUp * DropHeight);
+}
+
+void PackageBox::Settle() {
+  const std::array<PackageBox*, 1> self{this};
+  _misplaced = !BoxRule::Fits(Body(), self) && !BoxFreeRoom::PutBack(*this) && !MoveToNearestFit(Position());
+  if (_misplaced) _untilRetry = RetryInterval;
+}
+
+bool PackageBox::MoveToNearestFit(Vec3 wanted) {
+  const TurnedBox body = Body();
+  const Quat turn = BoxRule::LevelTurn(body);
+  const std::array<PackageBox*, 1> self{this};
+  const std::optional<Vec3> place = BoxRule::NearestFit(body.HalfExtents, wanted, turn, self);
+  if (!place) return false;
+  GetNode().SetPosition(*place);
+  GetNode().SetRotation(turn);
+  return true;
+}
+
+TurnedBox PackageBox::Body() const {
+  return GetNode().Get<BoxCollider>()->WorldBox();
 }
 
 void PackageBox::FixedUpdate() {
@@ -109,20 +143,9 @@ std::vector<PackageBox*> PackageBox::Pile() {
 void PackageBox::Shove(Vec3 shove) {
   if (IsOnABox()) return;
   const std::vector<PackageBox*> pile = Pile();
-  const auto inPile = [&](const Handle<BoxCollider>& collider) {
-    const PackageBox* box = collider->GetNode().Get<PackageBox>();
-    return box && std::ranges::find(pile, box) != pile.end();
-  };
   for (const PackageBox* box : pile) {
-    // Cut short at top and bottom, so that what it stands on, or bears, does not count.
-    TurnedBox moved = box->GetNode().Get<BoxCollider>()->WorldBox();
-    moved.Center += shove;
-    moved.HalfExtents.y -= Reach;
-    const auto inTheWay = Physics::OverlapBox(moved, Layers::BlocksShoves);
-    if (!std::ranges::all_of(inTheWay, inPile) || IsInThePlayer(moved)) return;
+    if (!BoxRule::MayMove(box->Body(), shove, pile)) return;
   }
-  const Vec3 foot = Position() + shove + WorldUp * Reach;
-  if (!Physics::Raycast(foot, -WorldUp, 2 * Reach, Layers::StopsBoxes)) return;
   // Borne by the same floor, a pile at rest stays at rest and costs the simulation nothing.
   for (PackageBox* box : pile) {
     if (RigidBody* body = box->GetNode().Get<RigidBody>()) {

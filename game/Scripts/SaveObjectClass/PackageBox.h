@@ -3,6 +3,7 @@
 
 #include "engine/core/Templates.h"
 #include "engine/navigation/PathObstacle.h"
+#include "engine/physics/Collider.h"
 #include "engine/ui/Image.h"
 #include "game/Scripts/SaveObjectClass/SaveObjectClass.h"
 
@@ -33,9 +34,14 @@ class PackageBox : public SaveObjectClass {
   void Initialize() override;
   /// Takes the box into the player's hand.
   void Open();
-  /// Moves the pile that this box is the foot of by `shove`, unless that would take it into a wall, a facility,
-  /// another box or the player, or off its footing.
+  /// Moves the pile that this box is the foot of by `shove`, as far as the rule of where a box may lie allows.
   void Shove(Vec3 shove);
+  /// Where it lies as no box may, moves it to the nearest place where one may. One that finds none is tried again a
+  /// little later, for the floor round it may clear.
+  void Settle();
+
+ protected:
+  void OnStart() override;
 
  private:
   void Update() override;
@@ -46,7 +52,15 @@ class PackageBox : public SaveObjectClass {
   /// This box and those stacked on it, from the bottom up.
   std::vector<PackageBox*> Pile();
 
+  /// Puts it where the rule allows, or gives false when there is no such place.
+  bool MoveToNearestFit(Vec3 wanted);
+  TurnedBox Body() const;
+
   Vec3 _lastPosition{0};
+  /// It lies where no box may, and found no room.
+  bool _misplaced = false;
+  /// Seconds until it looks for room again.
+  float _untilRetry = 0;
 };
 
 }  // namespace kelvaro

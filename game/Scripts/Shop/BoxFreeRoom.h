@@ -1,8 +1,7 @@
-// Room where no box may come to rest, such as an escalator's mouth and steps, and the floor beside it where a box
-// that comes to rest there is put back.
+// Room where no box may lie, such as an escalator's mouth and steps, and the floor beside it where a box that comes
+// to rest there is put back.
 #pragma once
 
-#include <optional>
 #include <vector>
 
 #include "engine/core/Node.h"
@@ -11,18 +10,17 @@ namespace kelvaro {
 
 class PackageBox;
 
-/// Sits on a collider that fills the room. Nothing but boxes at rest minds it.
+/// Its node's children are solids that fill the room, on the layer of floor kept clear, so that no box fits there.
 class BoxFreeRoom : public Component {
  public:
-  /// Points on the floor beside the room. A box goes back to the free place nearest to one of them.
+  /// Points on the floor beside the room. A box goes back beside the nearest on its own storey.
   std::vector<Handle<Node>> Beside;
 
-  /// If `box` has come to rest in such a room, puts it on the floor beside, and says so.
+  /// If the middle of `box` is in such a room, puts it on the floor beside, turned as the room is, and says so.
   static bool PutBack(PackageBox& box);
 
  private:
-  /// Where `box` could rest beside this room, turned as the room is; none when all the floor round is taken.
-  std::optional<Vec3> FreePlace(const PackageBox& box) const;
+  bool PutBeside(PackageBox& box) const;
 };
 
 }  // namespace kelvaro

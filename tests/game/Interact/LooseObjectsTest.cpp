@@ -8,6 +8,7 @@
 #include "engine/physics/RigidBody.h"
 #include "game/Layers.h"
 #include "game/Scripts/SaveObjectClass/Rubbish.h"
+#include "game/Scripts/Shop/PassageWay.h"
 #include "tests/support/store/HandsFixture.h"
 
 namespace kelvaro {
@@ -124,14 +125,14 @@ TEST_F(LooseObjectsTest, ADamagedBoxKeepsWhatCanBeReadAndCanStillBeThrownAway) {
   }
 }
 
-TEST_F(LooseObjectsTest, ABoxThatFellOutOfTheWorldDropsBackOntoTheConcourse) {
+TEST_F(LooseObjectsTest, ABoxThatFellOutOfTheWorldComesBackWhereTheCourierLeavesBoxes) {
   PackageBox& hanging = Deliver(Shampoo, 1, {50, -9.9f, 0});
   hanging.GetNode().Get<RigidBody>()->SetEnabled(false);
   hanging.GetNode().SetPosition({50, -9.9f, 0});
   const PackageBox& lost = Deliver(Shampoo, 1, {60, -10, 0});
   Play(4);
   EXPECT_EQ(hanging.Position().x, 50);
-  EXPECT_LT(glm::distance(lost.Position(), Vec3(0, 0, -6)), 0.5f);
+  EXPECT_LT(glm::distance(lost.Position(), PassageWay::Instance->CourierPoint_Shop->Position()), 0.5f);
 }
 
 TEST_F(LooseObjectsTest, EveryKindOfLitterIsSavedWithItsAgeAndPickedUpByTouch) {

@@ -6,6 +6,7 @@
 
 #include "engine/physics/Physics.h"
 #include "game/Layers.h"
+#include "game/Scripts/SaveObjectClass/BoxRule.h"
 
 namespace kelvaro {
 namespace {
@@ -37,6 +38,11 @@ bool IsClear(const BoxPlace& place, Vec3 size, float bottom, float top) {
   return Physics::OverlapBox({center, AtHeight(size, top - bottom) / 2.0f, place.Rotation}, Layers::StopsBoxes).empty();
 }
 
+/// Where the rule lets a box lie, dropped from its place.
+bool MayLie(const BoxPlace& place, Vec3 size) {
+  return BoxRule::Fits({place.Position + WorldUp * (size.y / 2), size / 2.0f, place.Rotation});
+}
+
 /// On the courier's floor, with no wall, shutter or railing in between.
 bool IsOpenFloor(Vec3 point, Vec3 courier) {
   const Vec3 knee = courier + WorldUp * KneeHeight;
@@ -52,7 +58,8 @@ std::optional<BoxPlace> TopOfPile(Vec3 spot, Vec3 size, Quat rotation, int most)
 
   const BoxPlace top{(below ? below->Point : spot) + WorldUp * Gap, rotation};
   const bool low = std::lround((top.Position.y - spot.y) / size.y) < most;
-  return low && IsClear(top, size, top.Position.y, spot.y + Headroom) ? std::optional(top) : std::nullopt;
+  return low && MayLie(top, size) && IsClear(top, size, top.Position.y, spot.y + Headroom) ? std::optional(top)
+                                                                                           : std::nullopt;
 }
 
 /// Nearest first.
@@ -81,7 +88,7 @@ BoxPlace FindBoxPlace(const BoxPlace& carried, Vec3 size, Vec3 courier, Quat pil
                       const std::optional<Lane>& lane) {
   const float top = carried.Position.y + size.y;
   if (!IsInLane(carried.Position, size, lane) && IsOpenFloor(carried.Position, courier) &&
-      IsClear(carried, size, courier.y + Gap, top)) {
+      IsClear(carried, size, courier.y + Gap, top) && MayLie(carried, size)) {
     return carried;
   }
 

@@ -11,6 +11,9 @@
 namespace kelvaro {
 namespace {
 
+/// Bodies slid by this much alike have kept their places to each other.
+constexpr float SameSlide = 1e-4f;
+
 struct Collector : btBroadphaseAabbCallback {
   LayerMask Layers = 0;
   std::vector<Solid*> Found;
@@ -78,9 +81,12 @@ void PhysicsWorld::CatchUp() {
     if (collider->IsRunning()) Place(*collider);
   }
   _stale.clear();
+  WakeLeftBehind();
 }
 
 void PhysicsWorld::Place(BoxCollider& collider) {
+  RigidBody* body = collider.GetNode().Get<RigidBody>();
+  const bool slid = body && std::exchange(body->_slid, false);
   if (const auto old = _solids.find(&collider); old != _solids.end() && !old->second.StillFits()) Remove(collider);
   const auto [place, isNew] = _solids.try_emplace(&collider, collider);
   Solid& solid = place->second;
@@ -88,21 +94,54 @@ void PhysicsWorld::Place(BoxCollider& collider) {
     _simulation->addRigidBody(&solid.Body(), static_cast<int>(solid.Layer()), static_cast<int>(solid.CollidesWith()));
     if (solid.IsFree()) _bodies.push_back(&solid);
   } else {
-    RigidBody* body = collider.GetNode().Get<RigidBody>();
-    const bool slidAtRest = body && std::exchange(body->_slidAtRest, false) && !solid.IsAwake();
-    if (!slidAtRest) WakeAround(solid);
-    solid.FollowNode(!slidAtRest);
+    if (slid && !solid.IsAwake()) {
+      TakeSlideAtRest(solid);
+      return;
+    }
+    WakeAround(solid);
+    solid.FollowNode();
     _simulation->updateSingleAabb(&solid.Body());
-    if (slidAtRest) return;
   }
   WakeAround(solid);
 }
 
+void PhysicsWorld::TakeSlideAtRest(Solid& solid) {
+  const Vec3 from = solid.Box().Center;
+  Bounds swept = BoundsOf(solid.Box());
+  solid.FollowNode(false);
+  _simulation->updateSingleAabb(&solid.Body());
+  const Bounds to = BoundsOf(solid.Box());
+  swept.Include(to.Min);
+  swept.Include(to.Max);
+  _slides.push_back({&solid, solid.Box().Center - from, swept});
+}
+
 void PhysicsWorld::WakeAround(const Solid& solid) {
-  if (_bodies.empty()) return;
-  for (Solid* other : Lookup(BoundsOf(solid.Box()), solid.CollidesWith())) {
-    if (other->IsFree() && (other->CollidesWith() & solid.Layer()) != 0) other->Body().activate();
+  for (Solid* other : BodiesItMeets(solid, BoundsOf(solid.Box()))) other->Body().activate();
+}
+
+// A pile slid as one stays at rest. Whatever touched a slid body where it was, or touches it where it is, and was
+// not slid alike, is woken: what rested on it but not wholly falls or tips as it would.
+void PhysicsWorld::WakeLeftBehind() {
+  const auto slidAlike = [&](const Solid* other, Vec3 offset) {
+    return std::ranges::any_of(_slides, [&](const Slide& slide) {
+      return slide.Body == other && glm::distance(slide.Offset, offset) < SameSlide;
+    });
+  };
+  for (const Slide& slide : _slides) {
+    for (Solid* other : BodiesItMeets(*slide.Body, slide.Swept)) {
+      if (!slidAlike(other, slide.Offset)) other->Body().activate();
+    }
   }
+  _slides.clear();
+}
+
+std::vector<Solid*> PhysicsWorld::BodiesItMeets(const Solid& solid, const Bounds& bounds) const {
+  if (_bodies.empty()) return {};
+  std::vector<Solid*> met = Lookup(bounds, solid.CollidesWith());
+  std::erase_if(met,
+                [&](const Solid* other) { return !other->IsFree() || (other->CollidesWith() & solid.Layer()) == 0; });
+  return met;
 }
 
 std::vector<Solid*> PhysicsWorld::Lookup(const Bounds& bounds, LayerMask layers) const {

@@ -85,6 +85,54 @@ TEST_F(LooseObjectsTest, ABoxShovedBySomebodyInAJamTakesItsPileAlongButGoesIntoN
   }
 }
 
+/// How far above the floor the lowest corner of `box` is.
+float LowestCornerAbove(const PackageBox& box, float floor) {
+  const TurnedBox turned = box.GetNode().Get<BoxCollider>()->WorldBox();
+  const glm::mat3 turn = glm::mat3_cast(turned.Rotation);
+  float reach = 0;
+  for (int axis = 0; axis < 3; ++axis) reach += std::abs(turn[axis].y) * turned.HalfExtents[axis];
+  return turned.Center.y - reach - floor;
+}
+
+TEST_F(LooseObjectsTest, WhatRestsOnAShovedBoxButDoesNotRideAlongFallsOrTipsOntoTheFloor) {
+  const float onTop = PackageBoxSize.y + 0.005f;
+  const struct {
+    const char* Name;
+    /// Where each box stands, from the spot, and its yaw. The first is shoved, the last is the one that rests on it.
+    std::vector<std::pair<Vec3, float>> Boxes;
+    Vec3 Shove;
+    int Shoves;
+  } cases[] = {
+      {"a box turned across another, off its middle", {{{0, 0, 0}, 0}, {{0.22f, onTop, 0}, 90}}, {-0.05f, 0, 0}, 8},
+      {"a bridge over two boxes, one shoved away",
+       {{{0.3f, 0, 0}, 0}, {{-0.3f, 0, 0}, 0}, {{0, onTop, 0}, 0}},
+       {0.05f, 0, 0},
+       10}};
+  Vec3 spot = InShop(Supermarket, {-2, 0, -3});
+  for (const auto& test : cases) {
+    spot += Vec3(0, 0, 2);
+    std::vector<PackageBox*> boxes;
+    for (const auto& [place, yaw] : test.Boxes) {
+      boxes.push_back(&PackageBox::Create(Shampoo, 1, spot + place, Yaw(yaw)));
+    }
+    Play(3);
+    PackageBox& shoved = *boxes.front();
+    PackageBox& resting = *boxes.back();
+    ASSERT_GT(LowestCornerAbove(resting, spot.y), 0.3f) << test.Name;
+    const Vec3 start = shoved.Position();
+    for (int shove = 0; shove < test.Shoves; ++shove) {
+      shoved._PathObstacle->OnShoved(test.Shove);
+      Play(0.05f);
+    }
+    Play(4);
+    EXPECT_LT(glm::distance(shoved.Position(), start + test.Shove * static_cast<float>(test.Shoves)), 0.01f)
+        << test.Name;
+    EXPECT_LT(LowestCornerAbove(resting, spot.y), 0.03f) << test.Name;
+    // Woken, they come to rest again and cost the simulation nothing.
+    for (const PackageBox* box : boxes) EXPECT_TRUE(box->GetNode().Get<RigidBody>()->IsSleeping()) << test.Name;
+  }
+}
+
 TEST_F(LooseObjectsTest, ABoxThatFallsOffAPileIsInTheWayAsSoonAsItLands) {
   const Vec3 spot = InShop(Supermarket, {-2, 0, -3});
   const PathAgent& waiting = Scenes::Root().AddChild("Waiting", spot).Add<PathAgent>();

@@ -13,6 +13,23 @@ namespace {
 
 /// Bodies slid by this much alike have kept their places to each other.
 constexpr float SameSlide = 1e-4f;
+/// As near as a body at rest lies to what bears it, or to what it leans on.
+constexpr float Touching = 0.01f;
+/// How near upright a box stands on a face.
+constexpr float LevelCosine = 0.999f;
+
+TurnedBox Grown(TurnedBox box) {
+  box.HalfExtents += Touching;
+  return box;
+}
+
+/// Whether `other`, which touches a body slid along its floor, stands level on that same floor beside it: then it
+/// leans on it nowhere.
+bool StandsBeside(const TurnedBox& other, const TurnedBox& slid) {
+  const Vec3 up = glm::abs(glm::conjugate(other.Rotation) * WorldUp);
+  const bool level = std::max({up.x, up.y, up.z}) > LevelCosine;
+  return level && std::abs(BoundsOf(other).Min.y - BoundsOf(slid).Min.y) < Touching;
+}
 
 struct Collector : btBroadphaseAabbCallback {
   LayerMask Layers = 0;
@@ -106,14 +123,10 @@ void PhysicsWorld::Place(BoxCollider& collider) {
 }
 
 void PhysicsWorld::TakeSlideAtRest(Solid& solid) {
-  const Vec3 from = solid.Box().Center;
-  Bounds swept = BoundsOf(solid.Box());
+  const TurnedBox from = solid.Box();
   solid.FollowNode(false);
   _simulation->updateSingleAabb(&solid.Body());
-  const Bounds to = BoundsOf(solid.Box());
-  swept.Include(to.Min);
-  swept.Include(to.Max);
-  _slides.push_back({&solid, solid.Box().Center - from, swept});
+  _slides.push_back({&solid, from, solid.Box()});
 }
 
 void PhysicsWorld::WakeAround(const Solid& solid) {
@@ -121,16 +134,24 @@ void PhysicsWorld::WakeAround(const Solid& solid) {
 }
 
 // A pile slid as one stays at rest. Whatever touched a slid body where it was, or touches it where it is, and was
-// not slid alike, is woken: what rested on it but not wholly falls or tips as it would.
+// not slid alike, is woken: what rested on it but not wholly falls or tips as it would. A body that lies near but
+// touches it nowhere, or stands on the same floor beside it, stays at rest.
 void PhysicsWorld::WakeLeftBehind() {
   const auto slidAlike = [&](const Solid* other, Vec3 offset) {
     return std::ranges::any_of(_slides, [&](const Slide& slide) {
-      return slide.Body == other && glm::distance(slide.Offset, offset) < SameSlide;
+      return slide.Body == other && glm::distance(slide.Offset(), offset) < SameSlide;
     });
   };
   for (const Slide& slide : _slides) {
-    for (Solid* other : BodiesItMeets(*slide.Body, slide.Swept)) {
-      if (!slidAlike(other, slide.Offset)) other->Body().activate();
+    const TurnedBox from = Grown(slide.From);
+    const TurnedBox to = Grown(slide.To);
+    Bounds near = BoundsOf(from);
+    near.Include(BoundsOf(to).Min);
+    near.Include(BoundsOf(to).Max);
+    for (Solid* other : BodiesItMeets(*slide.Body, near)) {
+      const bool touches = Overlap(from, other->Box()) || Overlap(to, other->Box());
+      if (!touches || StandsBeside(other->Box(), slide.To) || slidAlike(other, slide.Offset())) continue;
+      other->Body().activate();
     }
   }
   _slides.clear();

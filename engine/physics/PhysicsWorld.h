@@ -33,9 +33,10 @@ class PhysicsWorld : public System {
   /// A body that the game slid while it was at rest, as the simulation took it in.
   struct Slide {
     Solid* Body;
-    Vec3 Offset;
-    /// What it took up before and after.
-    Bounds Swept;
+    TurnedBox From;
+    TurnedBox To;
+
+    Vec3 Offset() const { return To.Center - From.Center; }
   };
 
   void CatchUp();

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "engine/navigation/PathAgent.h"
+#include "engine/physics/BoxGeometry.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
 #include "game/Layers.h"
@@ -87,11 +88,7 @@ TEST_F(LooseObjectsTest, ABoxShovedBySomebodyInAJamTakesItsPileAlongButGoesIntoN
 
 /// How far above the floor the lowest corner of `box` is.
 float LowestCornerAbove(const PackageBox& box, float floor) {
-  const TurnedBox turned = box.GetNode().Get<BoxCollider>()->WorldBox();
-  const glm::mat3 turn = glm::mat3_cast(turned.Rotation);
-  float reach = 0;
-  for (int axis = 0; axis < 3; ++axis) reach += std::abs(turn[axis].y) * turned.HalfExtents[axis];
-  return turned.Center.y - reach - floor;
+  return BoundsOf(box.GetNode().Get<BoxCollider>()->WorldBox()).Min.y - floor;
 }
 
 TEST_F(LooseObjectsTest, WhatRestsOnAShovedBoxButDoesNotRideAlongFallsOrTipsOntoTheFloor) {

@@ -30,15 +30,30 @@ class PhysicsWorld : public System {
   void EndFrame() override;
 
  private:
+  /// A body that the game slid while it was at rest, as the simulation took it in.
+  struct Slide {
+    Solid* Body;
+    TurnedBox From;
+    TurnedBox To;
+
+    Vec3 Offset() const { return To.Center - From.Center; }
+  };
+
   void CatchUp();
   void Place(BoxCollider& collider);
+  /// Follows `solid`'s node where it was slid at rest, and wakes nothing yet.
+  void TakeSlideAtRest(Solid& solid);
   void WakeAround(const Solid& solid);
+  void WakeLeftBehind();
+  /// The free bodies in `bounds` that collide with `solid`.
+  std::vector<Solid*> BodiesItMeets(const Solid& solid, const Bounds& bounds) const;
   std::vector<Solid*> Lookup(const Bounds& bounds, LayerMask layers) const;
 
   std::unordered_map<const BoxCollider*, Solid> _solids;
   std::unique_ptr<Simulation> _simulation;
   std::vector<Solid*> _bodies;
   std::vector<Handle<BoxCollider>> _stale;
+  std::vector<Slide> _slides;
 };
 
 }  // namespace kelvaro

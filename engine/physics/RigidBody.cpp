@@ -10,7 +10,7 @@ bool RigidBody::IsSleeping() const {
 }
 
 void RigidBody::Slide(Vec3 offset) {
-  _slidAtRest = IsSleeping();
+  _slid = true;
   GetNode().SetPosition(Position() + offset);
 }
 

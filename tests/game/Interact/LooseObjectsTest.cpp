@@ -4,6 +4,7 @@
 #include <map>
 
 #include "engine/navigation/PathAgent.h"
+#include "engine/physics/BoxGeometry.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
 #include "game/Layers.h"
@@ -83,6 +84,50 @@ TEST_F(LooseObjectsTest, ABoxShovedBySomebodyInAJamTakesItsPileAlongButGoesIntoN
     for (PackageBox* box : all) EXPECT_GT(box->GetNode().Up().y, 0.99f) << test.Name;
     // Slid along the floor that bears it, a pile at rest costs the simulation nothing.
     EXPECT_TRUE(std::ranges::all_of(all, asleep)) << test.Name;
+  }
+}
+
+/// How far above the floor the lowest corner of `box` is.
+float LowestCornerAbove(const PackageBox& box, float floor) {
+  return BoundsOf(box.GetNode().Get<BoxCollider>()->WorldBox()).Min.y - floor;
+}
+
+TEST_F(LooseObjectsTest, WhatRestsOnAShovedBoxButDoesNotRideAlongFallsOrTipsOntoTheFloor) {
+  const float onTop = PackageBoxSize.y + 0.005f;
+  const struct {
+    const char* Name;
+    /// Where each box stands, from the spot, and its yaw. The first is shoved, the last is the one that rests on it.
+    std::vector<std::pair<Vec3, float>> Boxes;
+    Vec3 Shove;
+    int Shoves;
+  } cases[] = {
+      {"a box turned across another, off its middle", {{{0, 0, 0}, 0}, {{0.22f, onTop, 0}, 90}}, {-0.05f, 0, 0}, 8},
+      {"a bridge over two boxes, one shoved away",
+       {{{0.3f, 0, 0}, 0}, {{-0.3f, 0, 0}, 0}, {{0, onTop, 0}, 0}},
+       {0.05f, 0, 0},
+       10}};
+  Vec3 spot = InShop(Supermarket, {-2, 0, -3});
+  for (const auto& test : cases) {
+    spot += Vec3(0, 0, 2);
+    std::vector<PackageBox*> boxes;
+    for (const auto& [place, yaw] : test.Boxes) {
+      boxes.push_back(&PackageBox::Create(Shampoo, 1, spot + place, Yaw(yaw)));
+    }
+    Play(3);
+    PackageBox& shoved = *boxes.front();
+    PackageBox& resting = *boxes.back();
+    ASSERT_GT(LowestCornerAbove(resting, spot.y), 0.3f) << test.Name;
+    const Vec3 start = shoved.Position();
+    for (int shove = 0; shove < test.Shoves; ++shove) {
+      shoved._PathObstacle->OnShoved(test.Shove);
+      Play(0.05f);
+    }
+    Play(4);
+    EXPECT_LT(glm::distance(shoved.Position(), start + test.Shove * static_cast<float>(test.Shoves)), 0.01f)
+        << test.Name;
+    EXPECT_LT(LowestCornerAbove(resting, spot.y), 0.03f) << test.Name;
+    // Woken, they come to rest again and cost the simulation nothing.
+    for (const PackageBox* box : boxes) EXPECT_TRUE(box->GetNode().Get<RigidBody>()->IsSleeping()) << test.Name;
   }
 }
 

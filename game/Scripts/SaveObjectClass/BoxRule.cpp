@@ -48,6 +48,15 @@ float DepthInThePlayer(const TurnedBox& box) {
   return walker->Radius - glm::length(GapToSegment(box, feet, feet + WorldUp * walker->Height));
 }
 
+/// Whether other boxes bear `box` where it lies, as they do one laid across two of them, with its middle over neither.
+bool IsBorneByBoxes(const TurnedBox& box) {
+  const float bottom = BoundsOf(box).Min.y;
+  const TurnedBox sole{{box.Center.x, bottom - Reach / 2, box.Center.z},
+                       {box.HalfExtents.x - SideHair, Reach / 2, box.HalfExtents.z - SideHair},
+                       LevelTurn(box)};
+  return !Physics::OverlapBox(sole, MaskOf(Layers::Box)).empty();
+}
+
 /// The space that a box takes where it lies: its body, cut short by what is let off, and for a box in the air also
 /// the way down to what it lands on. None when nothing level bears it there.
 std::optional<std::vector<TurnedBox>> SpaceOf(const TurnedBox& box) {
@@ -61,7 +70,7 @@ std::optional<std::vector<TurnedBox>> SpaceOf(const TurnedBox& box) {
   body.HalfExtents -= Vec3(SideHair, Reach, SideHair);
   std::vector<TurnedBox> space{body};
   const float drop = below->Distance - halfHeight;
-  if (drop > 3 * Reach) {
+  if (drop > 3 * Reach && !IsBorneByBoxes(box)) {
     const float top = below->Point.y + drop;
     const Vec3 middle{box.Center.x, (below->Point.y + top) / 2, box.Center.z};
     space.push_back({middle, {body.HalfExtents.x, drop / 2 - Reach, body.HalfExtents.z}, LevelTurn(box)});

@@ -28,6 +28,8 @@ inline constexpr int Marker = 11;
 inline constexpr int Overhang = 12;
 /// Where the courier leaves boxes: no facility may stand here, but boxes may.
 inline constexpr int Delivery = 13;
+/// Where a customer who sits or plays will stand up: a box may lie here, but a shove moves none in.
+inline constexpr int StandingRoom = 14;
 
 inline constexpr LayerMask Ground = MaskOf(Floor, Wall, Facility, Cart);
 inline constexpr LayerMask StopsPlayer = Ground | MaskOf(PlayerBarrier, Overhang);

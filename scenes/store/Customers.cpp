@@ -1,5 +1,8 @@
 #include "scenes/store/Customers.h"
 
+#include "engine/navigation/PathAgent.h"
+#include "engine/physics/Collider.h"
+#include "game/Layers.h"
 #include "game/Scripts/Manager/ClientManager.h"
 #include "game/Scripts/NPC/Client/ClientCharacter.h"
 #include "game/catalogue/Character/CharacterItem.h"
@@ -11,6 +14,17 @@ namespace {
 
 const std::string ResourceName = "Client";
 const Template CustomerTemplate{"Prefabs/" + ResourceName};
+/// As tall as a customer who stands up there.
+constexpr float StandingRoomHeight = 1.2f;
+
+/// Floor that shoves keep boxes off, once the customer has moved it to where it will stand up and shown it.
+Node& AddStandingRoom(Node& customer, float radius) {
+  Node& room = customer.AddChild("StandingRoom");
+  room.Layer = Layers::StandingRoom;
+  room.Add<BoxCollider>(Vec3(2 * radius, StandingRoomHeight, 2 * radius), WorldUp * StandingRoomHeight / 2.0f);
+  room.SetActive(false);
+  return room;
+}
 
 }  // namespace
 
@@ -30,6 +44,7 @@ void RegisterCustomerTemplates(const CustomerTuning& tuning) {
     auto& customer = node.Add<ClientCharacter>();
     customer.ResourceName = ResourceName;
     customer._AnimalAnimator = AddCharacter(node, speed);
+    customer.StandingRoom = AddStandingRoom(node, customer._AnimalAnimator->Agent->Radius);
   });
 }
 

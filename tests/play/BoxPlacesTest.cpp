@@ -5,8 +5,10 @@
 #include "engine/physics/BoxGeometry.h"
 #include "engine/physics/Physics.h"
 #include "game/Layers.h"
+#include "game/Scripts/NPC/Client/CharacterSaveInfo.h"
 #include "game/Scripts/SaveObjectClass/PackageBox.h"
 #include "game/Scripts/SaveObjectClass/Player.h"
+#include "game/Scripts/SaveObjectClass/RestChair.h"
 #include "scenes/hands/LooseObjects.h"
 #include "tests/support/store/CustomerFixture.h"
 #include "tests/support/store/PlayerBot.h"
@@ -125,6 +127,22 @@ class BoxPlaces : public CustomerFixture {
   static constexpr float HalfWidth = 1.45f;
   static constexpr float Plate = 1;
   static constexpr float Run = 7;
+  static constexpr float CustomerRadius = 0.25f;
+
+  /// Seats a customer on a bench, and gives where it will stand up and which way is out from the bench.
+  static std::pair<Vec3, Vec3> SeatOnABench() {
+    const Handle<RestChair> bench = Shop(0).SaveObjectRoot->Find<RestChair>();
+    const Vec3 stand = bench->EnterPoints.at(0)->Position();
+    const Tolvo::CharacterSaveInfo info{.Title = "Lion",
+                                        .SCQ = 1,
+                                        .TargetShopName = Shop(0).FileName,
+                                        .TargetUIID = bench->UIID,
+                                        .LastShopsName = {Shop(0).FileName},
+                                        .CoroutineName = "WaitService_RestChair"};
+    Restore(ToJson(info), stand);
+    Play(0.5f);
+    return {stand, glm::normalize(Flat(stand - bench->SitPoints.at(0)->Position()))};
+  }
 
   static void StandAt(Vec3 position) {
     Player::Instance->SetPosition(position.x, position.y, position.z);
@@ -203,6 +221,16 @@ TEST_F(BoxPlaces, ABoxLiesOnlyWhereABoxMay) {
          Play(3);
          if (glm::length(Flat(box->Position() - seat)) > 2) return At(*box) + ", far from where it was made";
          return OffTheTradingFloor(*box);
+       }},
+      {"shoved towards where a customer who sits on a bench will stand up",
+       [&] {
+         const auto [stand, out] = SeatOnABench();
+         const Handle<PackageBox> box = Make(FirstFit(stand + out * 0.6f, out, NoRotation));
+         Play(1);
+         ShoveOften(*box, -out, 30);
+         const float gap = glm::length(GapToSegment(BodyOf(*box), stand, stand + WorldUp));
+         SendEverybodyHome();
+         return gap < CustomerRadius ? At(*box) + ", where the customer will stand up" : "";
        }},
       {"pressed into a wall, shoved along it",
        [&] {

@@ -37,6 +37,7 @@ constexpr float KneeHeight = 0.3f;
 constexpr LayerMask Partitions = MaskOf(Layers::Wall, Layers::PlayerBarrier);
 
 constexpr LayerMask InTheWay = Layers::StopsBoxes | MaskOf(Layers::KeepClear);
+constexpr LayerMask InAShovesWay = InTheWay | MaskOf(Layers::StandingRoom);
 constexpr LayerMask Bearers = Layers::Ground | MaskOf(Layers::Box);
 
 /// How deep a box is in the player's body, which is on none of the layers; zero or less when clear of it.
@@ -83,11 +84,11 @@ bool IsOfPile(const BoxCollider& collider, Pile pile) {
   return box && std::ranges::find(pile, box) != pile.end();
 }
 
-/// All in the way of the space but the pile's own boxes.
-std::vector<Handle<BoxCollider>> Obstacles(const std::vector<TurnedBox>& space, Pile pile) {
+/// All on those layers in the way of the space but the pile's own boxes.
+std::vector<Handle<BoxCollider>> Obstacles(const std::vector<TurnedBox>& space, Pile pile, LayerMask layers) {
   std::vector<Handle<BoxCollider>> found;
   for (const TurnedBox& part : space) {
-    for (const Handle<BoxCollider>& collider : Physics::OverlapBox(part, InTheWay)) {
+    for (const Handle<BoxCollider>& collider : Physics::OverlapBox(part, layers)) {
       if (!IsOfPile(*collider, pile) && std::ranges::find(found, collider) == found.end()) found.push_back(collider);
     }
   }
@@ -124,7 +125,7 @@ bool IsWalledOff(Vec3 from, Vec3 to) {
 
 bool Fits(const TurnedBox& box, Pile pile) {
   const auto space = SpaceOf(box);
-  return space && Obstacles(*space, pile).empty() && DepthInThePlayer(*space) <= 0;
+  return space && Obstacles(*space, pile, InTheWay).empty() && DepthInThePlayer(*space) <= 0;
 }
 
 bool MayMove(const TurnedBox& box, Vec3 offset, Pile pile) {
@@ -132,7 +133,7 @@ bool MayMove(const TurnedBox& box, Vec3 offset, Pile pile) {
   moved.Center += offset;
   const auto there = SpaceOf(moved);
   if (!there) return false;
-  const std::vector<Handle<BoxCollider>> obstacles = Obstacles(*there, pile);
+  const std::vector<Handle<BoxCollider>> obstacles = Obstacles(*there, pile, InAShovesWay);
   const float inThePlayer = DepthInThePlayer(*there);
   if (obstacles.empty() && inThePlayer <= 0) return true;
 

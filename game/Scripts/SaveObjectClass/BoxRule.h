@@ -21,9 +21,9 @@ using Pile = std::span<PackageBox* const>;
 /// asked where it would land, with the way down clear.
 bool Fits(const TurnedBox& box, Pile pile = {});
 
-/// Whether a shove may move a box by `offset`: where it fits, or, for a box that is already where it does not, so long
-/// as it goes into nothing new and no deeper into anything, so that a box wedged against another or a wall can still
-/// be shoved away from it.
+/// Whether a shove may move a box by `offset`: where it fits and is moved into no standing room, or, for a box that is
+/// already where it does not, so long as it goes into nothing new and no deeper into anything, so that a box wedged
+/// against another or a wall can still be shoved away from it.
 bool MayMove(const TurnedBox& box, Vec3 offset, Pile pile = {});
 
 /// The place nearest to `wanted` on the floor of its storey where a box of those half extents, turned by `turn`, fits,

@@ -45,6 +45,9 @@ class ClientCharacter : public SaveObjectClass {
   std::string BuyItem;
   Handle<AnimalAnimator> _AnimalAnimator;
   Handle<CharacterInfo> _CharacterInfo;
+  /// Where it will stand up, while it sits or plays: no shove moves a box in. Out of the crowd it stands in nobody's
+  /// way, so a box shoved there meanwhile would have it stand up inside the box.
+  Handle<Node> StandingRoom;
   float rubbishnowtime = 0;
 
   /// Becomes a new customer at an open escalator. Without one, or without any kind to be, it is destroyed.
@@ -158,7 +161,9 @@ class ClientCharacter : public SaveObjectClass {
   Task<bool> WalkTo(Vec3 point, Vec3 facing, Handle<Object> fixture);
   Task<bool> CarryTo(Vec3 point, Vec3 facing, Handle<Object> fixture);
   Task<bool> Linger(float seconds, Handle<Object> fixture);
-  Routine SitDown(Animation pose, Handle<Node> seat, Quat rotation);
+  /// It will stand up at `standingPoint`.
+  Routine SitDown(Animation pose, Handle<Node> seat, Quat rotation, Handle<Node> standingPoint);
+  void KeepRoomToStand(const Node& standingPoint);
   void StandUp(const Node* standingPoint);
   void PayFee(int gold) const;
   void CountPurchase(const SaveObjectClass& seller);

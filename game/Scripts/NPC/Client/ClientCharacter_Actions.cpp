@@ -60,17 +60,24 @@ Task<bool> ClientCharacter::Linger(float seconds, Handle<Object> fixture) {
   co_return static_cast<bool>(fixture);
 }
 
-Routine ClientCharacter::SitDown(Animation pose, Handle<Node> seat, Quat rotation) {
+Routine ClientCharacter::SitDown(Animation pose, Handle<Node> seat, Quat rotation, Handle<Node> standingPoint) {
   Agent().SetEnabled(false);
   _AnimalAnimator->SetAnimation(pose);
   co_await NextPhysicsStep();
   if (!seat) co_return;
   GetNode().SetPosition(seat->Position());
   GetNode().SetRotation(rotation);
+  if (standingPoint) KeepRoomToStand(*standingPoint);
+}
+
+void ClientCharacter::KeepRoomToStand(const Node& standingPoint) {
+  StandingRoom->SetPosition(standingPoint.Position());
+  StandingRoom->SetActive(true);
 }
 
 /// Without a `standingPoint` it gets up where it is.
 void ClientCharacter::StandUp(const Node* standingPoint) {
+  StandingRoom->SetActive(false);
   if (standingPoint) GetNode().SetPosition(standingPoint->Position());
   Agent().SetEnabled(true);
   _AnimalAnimator->SetAnimation(Animation::None);

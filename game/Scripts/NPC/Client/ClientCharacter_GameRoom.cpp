@@ -39,6 +39,7 @@ Routine ClientCharacter::WaitGameRoom_PlayStation() {
   Agent().SetEnabled(false);
   GetNode().SetPosition(machine->EnterPoint->Position());
   GetNode().SetRotation(machine->EnterPoint->Rotation());
+  KeepRoomToStand(*machine->ExitPoint);
   co_await NextPhysicsStep();
 
   const bool played = co_await Linger(playTime, machine);

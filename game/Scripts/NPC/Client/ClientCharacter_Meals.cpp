@@ -59,7 +59,7 @@ Routine ClientCharacter::Eat(Meal meal) {
   _CharacterInfo->HideHand(0);
   if (const auto* portion = GameManager::Find<GoodsItem>(BuyItem)) table->AddFood(portion->GoodsHandItem, TargetIndex);
   const Handle<Node> seat = table->SitPoints[TargetIndex];
-  co_await SitDown(Animation::Eat, seat, seat->Rotation());
+  co_await SitDown(Animation::Eat, seat, seat->Rotation(), table->InteractivePoints[TargetIndex]);
   if (table) table->FoodPoints[TargetIndex]->SetActive(true);
   co_await NextPhysicsStep();
 

@@ -79,7 +79,8 @@ Routine ClientCharacter::WaitService_RestChair() {
   if (!bench) co_return Start(ComeBack());
 
   bench->SetInteractiveClient(this, TargetIndex);
-  co_await SitDown(Animation::Rest, bench->SitPoints[TargetIndex], bench->GetNode().Rotation());
+  co_await SitDown(Animation::Rest, bench->SitPoints[TargetIndex], bench->GetNode().Rotation(),
+                   bench->EnterPoints[TargetIndex]);
   co_await NextPhysicsStep();
   const bool rested = co_await Linger(ServiceSeconds, bench);
   StandUp(rested ? bench->EnterPoints[TargetIndex].Get() : nullptr);

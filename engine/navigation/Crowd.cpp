@@ -1,5 +1,7 @@
 #include "engine/navigation/Crowd.h"
 
+#include <algorithm>
+
 #include "engine/navigation/PathGraph.h"
 #include "engine/navigation/PathObstacle.h"
 
@@ -8,6 +10,9 @@ namespace {
 
 /// A count, not a time, so that the same seed gives the same game on any machine.
 constexpr int PlansPerStep = 20;
+/// Of those, the most for walks that can still be followed for now. A rebuilt tile in a busy store cuts a hundred of
+/// them at once: they are planned again over a few tenths of a second rather than in a few costly steps.
+constexpr int BetterPlansPerStep = 5;
 
 }  // namespace
 
@@ -71,6 +76,7 @@ void Crowd::PlanPaths() {
   // Those who stand waiting go first. The turn goes round, so that nobody waits for ever.
   int budget = PlansPerStep;
   for (const auto needsPlan : {&CrowdMember::WaitsForPlan, &CrowdMember::WantsBetterPlan}) {
+    if (needsPlan == &CrowdMember::WantsBetterPlan) budget = std::min(budget, BetterPlansPerStep);
     for (std::size_t asked = 0; asked < _members.size() && budget > 0; ++asked) {
       if (_nextToPlan >= _members.size()) _nextToPlan = 0;
       CrowdMember& member = *_members[_nextToPlan++];

@@ -51,11 +51,18 @@ void NavMesh::MarkDirty(const Bounds& bounds) {
 }
 
 void NavMesh::RebuildDirty() {
+  TakeInAside();
+  std::vector<Job> jobs = TakeDirty();
+  std::vector<TileData> tiles = Build(jobs);
+  TakeIn(std::move(tiles), std::move(jobs));
+}
+
+void NavMesh::RebuildDirtyAside() {
+  TakeInAside();
   if (_dirtyTiles.empty()) return;
-  for (const int index : _dirtyTiles) Rebuild({index % _tileCounts.x, index / _tileCounts.x});
-  _dirtyTiles.clear();
-  _islands.Survey();
-  ++_revision;
+  _asideJobs = TakeDirty();
+  // The jobs are left alone on this thread until they are taken in.
+  _aside = std::async(std::launch::async, [this] { return Build(_asideJobs); });
 }
 
 Vec3 NavMesh::OnFloor(Vec3 point) const {
@@ -72,16 +79,40 @@ Vec2i NavMesh::TileAt(Vec3 point) const {
   return {ClampedIndex(tiles.x, _tileCounts.x), ClampedIndex(tiles.z, _tileCounts.y)};
 }
 
-void NavMesh::Rebuild(Vec2i tile) {
-  std::vector<Solid> solids;
-  for (const BoxCollider* collider : Physics::CollidersIn(_builder.Surroundings(tile), _settings.Layers)) {
-    solids.emplace_back(*collider, _settings.Walkable, _settings.Loose);
+std::vector<NavMesh::Job> NavMesh::TakeDirty() {
+  std::vector<Job> jobs;
+  for (const int index : _dirtyTiles) {
+    Job& job = jobs.emplace_back(Job{.Tile = {index % _tileCounts.x, index / _tileCounts.x}});
+    for (const BoxCollider* collider : Physics::CollidersIn(_builder.Surroundings(job.Tile), _settings.Layers)) {
+      job.Solids.emplace_back(*collider, _settings.Walkable, _settings.Loose);
+    }
   }
-  _polygons->removeTile(_polygons->getTileRefAt(tile.x, tile.y, 0), nullptr, nullptr);
-  _builder.Build(tile, solids, *_polygons);
+  _dirtyTiles.clear();
+  return jobs;
+}
 
-  std::erase_if(solids, [](const Solid& solid) { return !solid.IsFloor(); });
-  _floorsByTile[IndexOf(tile)] = std::move(solids);
+std::vector<TileData> NavMesh::Build(const std::vector<Job>& jobs) const {
+  std::vector<TileData> tiles;
+  for (const Job& job : jobs) tiles.push_back(_builder.Build(job.Tile, job.Solids));
+  return tiles;
+}
+
+void NavMesh::TakeIn(std::vector<TileData> tiles, std::vector<Job> jobs) {
+  if (tiles.empty()) return;
+  for (std::size_t i = 0; i < tiles.size(); ++i) {
+    TileBuilder::Install(std::move(tiles[i]), *_polygons);
+    std::vector<Solid>& floors = jobs[i].Solids;
+    std::erase_if(floors, [](const Solid& solid) { return !solid.IsFloor(); });
+    _floorsByTile[IndexOf(jobs[i].Tile)] = std::move(floors);
+  }
+  _islands.Survey();
+  ++_revision;
+}
+
+void NavMesh::TakeInAside() {
+  if (!_aside.valid()) return;
+  std::vector<TileData> tiles = _aside.get();
+  TakeIn(std::move(tiles), std::exchange(_asideJobs, {}));
 }
 
 }  // namespace kelvaro::navigation

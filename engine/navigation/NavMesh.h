@@ -1,6 +1,7 @@
 // The polygons of one scan of the path graph, kept up to date tile by tile.
 #pragma once
 
+#include <future>
 #include <set>
 #include <vector>
 
@@ -15,8 +16,12 @@ class NavMesh {
   explicit NavMesh(const GraphSettings& settings);
 
   void MarkDirty(const Bounds& bounds);
-  /// Rebuilds each tile that was marked, once.
+  /// Rebuilds each tile that was marked, once, now: with those that were being built aside.
   void RebuildDirty();
+  /// Takes in the tiles that were being built aside, and sets those marked since to be built aside, off this thread.
+  /// Called once a physics step, so that a tile lags the world by one step on any machine and the game stays
+  /// repeatable.
+  void RebuildDirtyAside();
   /// Goes up with every rebuild.
   int Revision() const { return _revision; }
 
@@ -34,7 +39,16 @@ class NavMesh {
  private:
   Vec2i TileAt(Vec3 point) const;
   int IndexOf(Vec2i tile) const { return tile.y * _tileCounts.x + tile.x; }
-  void Rebuild(Vec2i tile);
+  struct Job {
+    Vec2i Tile;
+    std::vector<Solid> Solids;
+  };
+
+  /// What shapes each marked tile now, gathered on this thread, which owns the colliders.
+  std::vector<Job> TakeDirty();
+  std::vector<TileData> Build(const std::vector<Job>& jobs) const;
+  void TakeIn(std::vector<TileData> tiles, std::vector<Job> jobs);
+  void TakeInAside();
 
   GraphSettings _settings;
   TileBuilder _builder;
@@ -47,6 +61,9 @@ class NavMesh {
   std::vector<std::vector<Solid>> _floorsByTile;
   std::set<int> _dirtyTiles;
   int _revision = 0;
+  /// Being built aside. Last, so that it is waited for before what the building reads goes.
+  std::vector<Job> _asideJobs;
+  std::future<std::vector<TileData>> _aside;
 };
 
 }  // namespace kelvaro::navigation

@@ -26,6 +26,10 @@ std::vector<Vec3> PathGraph::FindPath(Vec3 from, Vec3 to) const {
   return route.Waypoints(*_mesh);
 }
 
+void PathGraph::FixedUpdate() {
+  if (_mesh) _mesh->RebuildDirtyAside();
+}
+
 void PathGraph::OnStart() {
   Scan();
 }

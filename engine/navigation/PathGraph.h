@@ -29,9 +29,11 @@ class PathGraph : public Component {
 
   /// Rebuilds all of it, now. The graph also scans by itself when it starts.
   void Scan();
-  /// Queues a rebuild of `bounds` from the colliders that are there when it is applied, by the next physics step.
+  /// Queues a rebuild of `bounds` from the colliders that are there at the next physics step. It is built off the main
+  /// thread and taken in at the step after, so that a frame that changes the graph costs no more than one of play;
+  /// agents steer round what came meanwhile.
   void UpdateGraph(const Bounds& bounds);
-  /// Makes the queued rebuilds now.
+  /// Makes the queued rebuilds now, with those under way.
   void ApplyUpdates();
 
   /// Points along the walk from `from` to as near `to` as can be, ending there. Without a graph, just `to`.
@@ -43,7 +45,7 @@ class PathGraph : public Component {
  private:
   void OnCreate() override { Active = this; }
   void OnStart() override;
-  void FixedUpdate() override { ApplyUpdates(); }
+  void FixedUpdate() override;
 
   std::shared_ptr<navigation::NavMesh> _mesh;
 };

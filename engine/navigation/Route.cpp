@@ -73,8 +73,11 @@ void Route::Plan(const NavMesh& mesh, Vec3 destination) {
 void Route::Review(const NavMesh& mesh) {
   const Spot here = Here();
   if (!_corridor.isValid(MaxPolygons, &mesh.Query(), mesh.Filter())) {
+    // Planned again once the cut comes in sight, as a route too long for its corridor is: of the many walks through
+    // rebuilt tiles, those that reach them soon plan at once, and the rest as they come near.
     _corridor.trimInvalidPath(here.Polygon, Raw(here.Point), &mesh.Query(), mesh.Filter());
-    _stale = _cut = true;
+    _cut = true;
+    LookAhead(mesh);
   } else if (_fallsShort) {
     // Tiles elsewhere may have opened the rest of the way, or brought its end nearer.
     const Vec3 end = FindReachable(mesh, here, _destination).Point;

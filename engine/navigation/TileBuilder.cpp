@@ -76,7 +76,8 @@ bool Trace(rcContext& context, rcHeightfield& field, int headroom, std::span<con
          (outlines->nconts == 0 || rcBuildPolyMesh(&context, *outlines, DT_VERTS_PER_POLYGON, polygons));
 }
 
-bool Install(rcPolyMesh& polygons, Vec2i tile, const GraphSettings& settings, dtNavMesh& mesh) {
+/// Detour's data for the traced polygons.
+TileData Pack(rcPolyMesh& polygons, Vec2i tile, const GraphSettings& settings) {
   // Detour's queries skip a polygon without flags.
   for (int i = 0; i < polygons.npolys; ++i) {
     polygons.flags[i] = polygons.areas[i] == Cluttered ? ClutteredFlag : ClearFlag;
@@ -100,11 +101,10 @@ bool Install(rcPolyMesh& polygons, Vec2i tile, const GraphSettings& settings, dt
   params.ch = polygons.ch;
 
   unsigned char* data = nullptr;
-  int size = 0;
-  if (!dtCreateNavMeshData(&params, &data, &size)) return false;
-  if (dtStatusSucceed(mesh.addTile(data, size, DT_TILE_FREE_DATA, 0, nullptr))) return true;
-  dtFree(data);
-  return false;
+  TileData packed{.Tile = tile};
+  packed.Failed = !dtCreateNavMeshData(&params, &data, &packed.Size);
+  packed.Data.reset(data);
+  return packed;
 }
 
 }  // namespace
@@ -126,8 +126,8 @@ Bounds TileBuilder::Surroundings(Vec2i tile) const {
   return {corner - border, corner + Vec3(TileSize(), _settings.Area.Size().y, TileSize()) + border};
 }
 
-void TileBuilder::Build(Vec2i tile, std::span<const Solid> solids, dtNavMesh& mesh) const {
-  if (std::ranges::none_of(solids, &Solid::IsFloor)) return;
+TileData TileBuilder::Build(Vec2i tile, std::span<const Solid> solids) const {
+  if (std::ranges::none_of(solids, &Solid::IsFloor)) return {.Tile = tile};
   rcContext context(false);
   const Bounds bounds = Surroundings(tile);
   const Owned<rcHeightfield> field(rcAllocHeightfield(), rcFreeHeightField);
@@ -144,9 +144,18 @@ void TileBuilder::Build(Vec2i tile, std::span<const Solid> solids, dtNavMesh& me
 
   const Owned<rcPolyMesh> polygons(rcAllocPolyMesh(), rcFreePolyMesh);
   const int headroom = static_cast<int>(std::lround(_settings.AgentHeight / VoxelHeight));
-  const bool built = Trace(context, *field, headroom, solids, _settings.AgentRadius, *polygons) &&
-                     (polygons->npolys == 0 || Install(*polygons, tile, _settings, mesh));
-  if (!built) Log::Error("tile {}, {} of the path graph could not be built", tile.x, tile.y);
+  if (!Trace(context, *field, headroom, solids, _settings.AgentRadius, *polygons))
+    return {.Tile = tile, .Failed = true};
+  return polygons->npolys == 0 ? TileData{.Tile = tile} : Pack(*polygons, tile, _settings);
+}
+
+void TileBuilder::Install(TileData tile, dtNavMesh& mesh) {
+  mesh.removeTile(mesh.getTileRefAt(tile.Tile.x, tile.Tile.y, 0), nullptr, nullptr);
+  const bool added =
+      !tile.Data || dtStatusSucceed(mesh.addTile(tile.Data.get(), tile.Size, DT_TILE_FREE_DATA, 0, nullptr));
+  // The mesh frees what it took.
+  if (added) tile.Data.release();
+  if (tile.Failed || !added) Log::Error("tile {}, {} of the path graph could not be built", tile.Tile.x, tile.Tile.y);
 }
 
 }  // namespace kelvaro::navigation

@@ -5,6 +5,7 @@
 
 #include <span>
 
+#include "engine/navigation/Detour.h"
 #include "engine/navigation/Solid.h"
 
 namespace kelvaro::navigation {
@@ -26,6 +27,15 @@ inline constexpr unsigned char ClutteredArea = 3;
 inline constexpr unsigned short ClearFlag = 1;
 inline constexpr unsigned short ClutteredFlag = 2;
 
+/// Detour's data for one tile, made on any thread and added to the graph on the one that owns it.
+struct TileData {
+  Vec2i Tile{0};
+  /// Null where none of the tile can be walked on, or where it could not be built.
+  Owned<unsigned char> Data{nullptr, [](unsigned char* data) { dtFree(data); }};
+  int Size = 0;
+  bool Failed = false;
+};
+
 class TileBuilder {
  public:
   explicit TileBuilder(const GraphSettings& settings);
@@ -36,8 +46,10 @@ class TileBuilder {
   /// Where the solids that shape a tile are: the tile and a border round it.
   Bounds Surroundings(Vec2i tile) const;
 
-  /// Adds the tile to `mesh`, unless none of it can be walked on.
-  void Build(Vec2i tile, std::span<const Solid> solids, dtNavMesh& mesh) const;
+  /// Touches nothing but its arguments, so that tiles may be built away from the main thread.
+  TileData Build(Vec2i tile, std::span<const Solid> solids) const;
+  /// Puts the tile into `mesh` in place of what was there.
+  static void Install(TileData tile, dtNavMesh& mesh);
 
  private:
   GraphSettings _settings;

@@ -114,6 +114,37 @@ TEST_F(PathGraphTest, ScansAndPatchesUnderAWalkerDoNotSlowIt) {
   EXPECT_TRUE(Arrives(agent, 1.4f));
 }
 
+TEST_F(PathGraphTest, AQueuedPatchIsInByTheStepAfterNextAndOneMadeAtOnceOutlivesItsRebuildUnderWay) {
+  // How far a walk across z = 0 strays to go round a wall along it.
+  const auto detour = [&] {
+    float widest = 0;
+    for (const Vec3 point : Graph.FindPath({0, 0, -3}, {0, 0, 3})) widest = std::max(widest, std::abs(point.x));
+    return widest;
+  };
+  const auto addWall = [&] { return &AddObstacle(Vec3(0), {8, 2, 0.4f}); };
+  Frames(1);
+  BoxCollider* wall = addWall();
+  Frames(2);
+  ASSERT_GT(detour(), 3);
+
+  // The step starts rebuilding without the wall; the wall is back, and taken in at once, before that rebuild is in.
+  Remove(*wall);
+  Frames(1);
+  wall = addWall();
+  Graph.ApplyUpdates();
+  EXPECT_GT(detour(), 3);
+  Frames(3);
+  EXPECT_GT(detour(), 3) << "the older rebuild came in over the newer";
+
+  // A scan while a rebuild is under way is whole at once, and stays so.
+  Remove(*wall);
+  Frames(1);
+  Graph.Scan();
+  EXPECT_LT(detour(), 0.05f);
+  Frames(3);
+  EXPECT_LT(detour(), 0.05f);
+}
+
 TEST_F(PathGraphTest, ANarrowRampIsWalkedAtItsTrueHeightToTheStoreyAbove) {
   // It climbs along +z from z = -5 to a landing that hangs over the floor.
   constexpr float Rise = 5;

@@ -62,19 +62,30 @@ void CrowdMember::LeaveGraph() {
 
 void CrowdMember::EnterGraph(const NavMesh& mesh) {
   _route.Reset(FindFoothold(mesh, _pose.Position));
-  _post = _body.Position = _route.Footing(mesh);
+  TakeFooting(mesh);
+  _post = _body.Position;
+  _body.Ghost = false;
+  _onGraph = true;
+}
+
+void CrowdMember::TakeFooting(const NavMesh& mesh) {
+  _body.Position = _route.Footing(mesh);
   const bool nearby = glm::distance(_pose.Position, _body.Position) < LongestSlide;
   if (!nearby) _pose.Position = _body.Position;
   _slide = _pose.Position - _body.Position;
-  _body.Ghost = false;
-  _onGraph = true;
 }
 
 void CrowdMember::ReviewGraph(const NavMesh& mesh) {
   if (!_onGraph) return;
   const dtPolyRef underfoot = _route.Here().Polygon;
   const Islands& islands = mesh.GetIslands();
-  if (!mesh.Polygons().isValidPolyRef(underfoot) || islands.IsPocket(islands.Of(underfoot))) return LeaveGraph();
+  if (!mesh.Polygons().isValidPolyRef(underfoot)) {
+    // One who walks keeps walking on the new polygons; the rest simply step onto them in the next step.
+    if (_state != State::Walking || !_route.Mend(mesh, FindFoothold(mesh, _body.Position))) return LeaveGraph();
+    TakeFooting(mesh);
+  } else if (islands.IsPocket(islands.Of(underfoot))) {
+    return LeaveGraph();
+  }
   _route.Review(mesh);
 }
 

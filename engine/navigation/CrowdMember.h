@@ -74,6 +74,8 @@ class CrowdMember {
   Vec3 KeepClear(const NavMesh& mesh, Shoves* shoves);
   void Move(const NavMesh& mesh, Vec3 move);
   void UpdatePose();
+  /// Puts the body where the route stands; a short jump is shown as a step.
+  void TakeFooting(const NavMesh& mesh);
 
   Body _body;
   Neighbours _neighbours;

@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <limits>
 #include <span>
+#include <vector>
 
 #include "engine/navigation/Spots.h"
 
@@ -83,6 +84,35 @@ void Route::Review(const NavMesh& mesh) {
     const Vec3 end = FindReachable(mesh, here, _destination).Point;
     if (glm::distance(end, ToVec3(_corridor.getTarget())) > SamePoint) _stale = true;
   }
+}
+
+bool Route::Mend(const NavMesh& mesh, const Spot& foothold) {
+  // A rebuilt tile cuts the walks of all who stand on it at once. Searching only as far as the first polygon that
+  // outlived it costs far less than planning the whole way, and spares them standing still while the plans are made.
+  const std::span path(_corridor.getPath(), _corridor.getPathCount());
+  const auto joint =
+      std::ranges::find_if(path.subspan(1), [&](dtPolyRef polygon) { return mesh.Polygons().isValidPolyRef(polygon); });
+  if (joint == path.end()) return false;
+  Vec3 jointPoint = foothold.Point;
+  mesh.Query().closestPointOnPoly(*joint, Raw(foothold.Point), Raw(jointPoint), nullptr);
+  std::array<dtPolyRef, MaxPolygons> polygons{};
+  int count = 0;
+  const dtStatus status = mesh.Query().findPath(foothold.Polygon, *joint, Raw(foothold.Point), Raw(jointPoint),
+                                                mesh.Filter(), polygons.data(), &count, MaxPolygons);
+  if (dtStatusFailed(status) || dtStatusDetail(status, DT_PARTIAL_RESULT) || count == 0) return false;
+
+  std::vector<dtPolyRef> mended(polygons.begin(), polygons.begin() + count);
+  mended.insert(mended.end(), joint + 1, path.end());
+  if (mended.size() > MaxPolygons) {
+    mended.resize(MaxPolygons);
+    _cut = true;
+  }
+  const Vec3 target = ToVec3(_corridor.getTarget());
+  _corridor.reset(foothold.Polygon, Raw(foothold.Point));
+  _corridor.setCorridor(Raw(target), mended.data(), static_cast<int>(mended.size()));
+  _stale = true;
+  LookAhead(mesh);
+  return true;
 }
 
 bool Route::Sees(const NavMesh& mesh, std::initializer_list<Vec3> points) const {

@@ -24,6 +24,9 @@ class Route {
   /// After tiles were rebuilt: keeps the part that can still be walked, and notes whether to plan again. A route that
   /// crosses none of them is planned again only if it falls short and the nearest reachable point has moved.
   void Review(const NavMesh& mesh);
+  /// After the polygon underfoot was rebuilt: stands at `foothold` and joins the old corridor again where it is still
+  /// whole, so that the walk goes on while a new plan waits its turn. False if there is nothing left to join.
+  bool Mend(const NavMesh& mesh, const Spot& foothold);
   /// It can be followed for now, but a new plan is due.
   bool IsStale() const { return _stale; }
   void MarkStale() { _stale = true; }

@@ -114,6 +114,19 @@ TEST_F(PathGraphTest, ScansAndPatchesUnderAWalkerDoNotSlowIt) {
   EXPECT_TRUE(Arrives(agent, 1.4f));
 }
 
+TEST_F(PathGraphTest, AWholeCrowdOnARebuiltTileWalksOnWithoutWaitingForPlans) {
+  // More than can be planned in one step, so that any who must wait for a new plan would stand still.
+  Agents agents;
+  for (int i = 0; i < 30; ++i) agents.push_back(Send({-7 + i % 5 * 0.8f, 0, -3 + i / 5 * 0.8f}, {7, 0, i / 5 - 3.0f}));
+  Play(0.3f);
+  Graph.UpdateGraph(Bounds::Around({-5.5f, 0, -1}, {4, 2, 6}));
+  for (int frame = 0; frame < 10; ++frame) {
+    Frames(1);
+    for (const PathAgent* agent : agents) ASSERT_FALSE(agent->PathPending()) << "frame " << frame;
+  }
+  EXPECT_TRUE(AllArrive(agents, 15));
+}
+
 TEST_F(PathGraphTest, AQueuedPatchIsInByTheStepAfterNextAndOneMadeAtOnceOutlivesItsRebuildUnderWay) {
   // How far a walk across z = 0 strays to go round a wall along it.
   const auto detour = [&] {

@@ -10,6 +10,8 @@ namespace {
 
 /// Long enough to cross the world from corner to corner.
 constexpr float LongestCast = 4 * WorldReach;
+/// Hits this close together are on one face, as where two colliders side by side overlap.
+constexpr float SameFace = 1e-4f;
 
 struct Cast {
   Vec3 Origin;
@@ -46,18 +48,36 @@ std::vector<Handle<BoxCollider>> Select(const Bounds& bounds, LayerMask layers, 
   return selected;
 }
 
+/// A hit, and how far it lies from the middle of what it hit.
+struct Candidate {
+  RayHit Hit;
+  float OffMiddle;
+};
+
+/// Of two hits on one face, the one further inside its collider: the order that the colliders are found in changes
+/// whenever anything in the world moves, and an aim that stays still must stay on what it rests on.
+bool GoesBefore(const Candidate& hit, const Candidate& other) {
+  if (std::abs(hit.Hit.Distance - other.Hit.Distance) > SameFace) return hit.Hit.Distance < other.Hit.Distance;
+  return hit.OffMiddle < other.OffMiddle;
+}
+
 }  // namespace
 
 std::optional<RayHit> Raycast(Vec3 origin, Vec3 direction, float distance, LayerMask layers) {
   const std::optional<Cast> cast = MakeCast(origin, direction, distance);
   if (!cast) return std::nullopt;
-  std::optional<RayHit> nearest;
+  std::optional<Candidate> nearest;
   for (const Solid* solid : World::Use<PhysicsWorld>().SolidsNear(cast->Covered(0), layers)) {
-    const std::optional<Crossing> crossing = Cross(solid->Box(), origin, cast->Heading);
-    if (!crossing || crossing->Enter < 0 || crossing->Enter > (nearest ? nearest->Distance : cast->Length)) continue;
-    nearest = RayHit{solid->Collider(), cast->At(crossing->Enter), crossing->Normal, crossing->Enter};
+    const TurnedBox& box = solid->Box();
+    const std::optional<Crossing> crossing = Cross(box, origin, cast->Heading);
+    if (!crossing || crossing->Enter < 0 || crossing->Enter > cast->Length) continue;
+    const Vec3 point = cast->At(crossing->Enter);
+    const Candidate hit{{solid->Collider(), point, crossing->Normal, crossing->Enter},
+                        glm::distance(point, box.Center)};
+    if (!nearest || GoesBefore(hit, *nearest)) nearest = hit;
   }
-  return nearest;
+  if (!nearest) return std::nullopt;
+  return nearest->Hit;
 }
 
 std::vector<Handle<BoxCollider>> OverlapBox(const TurnedBox& box, LayerMask layers) {

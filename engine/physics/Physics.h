@@ -23,7 +23,8 @@ struct RayHit {
 
 namespace Physics {
 
-/// The nearest hit. A collider that the ray starts inside is not hit.
+/// The nearest hit; of two on one face, as at the seam of neighbours that overlap, the one it is further inside. A
+/// collider that the ray starts inside is not hit.
 std::optional<RayHit> Raycast(Vec3 origin, Vec3 direction, float distance, LayerMask layers);
 /// Boxes that only touch do not overlap.
 std::vector<Handle<BoxCollider>> OverlapBox(const TurnedBox& box, LayerMask layers);

@@ -23,6 +23,25 @@ TEST_F(Queries, RayHitsTheNearestOnItsLayersButNotWhatItStartsIn) {
   EXPECT_TRUE(Physics::Raycast({0, 1, 0}, WorldForward, 2.9f, AllLayers));
 }
 
+// Neighbours whose colliders overlap a little, as a shelf's slots do, meet the ray on one face at their seam.
+TEST_F(Queries, RayAtASeamTakesTheColliderItIsFurtherInside) {
+  constexpr float Apart = 0.96f;
+  for (const bool leftFirst : {true, false}) {
+    Node* left = nullptr;
+    Node* right = nullptr;
+    for (const bool makingLeft : {leftFirst, !leftFirst}) {
+      (makingLeft ? left : right) = &Block({makingLeft ? -Apart / 2 : Apart / 2, 1, 0}, Vec3(1));
+    }
+    for (const auto& [x, taken] : {std::pair{0.01f, right}, std::pair{-0.01f, left}}) {
+      const auto hit = Physics::Raycast({x, 1, -5}, WorldForward, 10, Blocks);
+      ASSERT_TRUE(hit);
+      EXPECT_EQ(&hit->Collider->GetNode(), taken) << "at x " << x << (leftFirst ? ", left made first" : "");
+    }
+    left->Destroy();
+    right->Destroy();
+  }
+}
+
 TEST_F(Queries, SeeEveryChangeToAColliderAtOnce) {
   Node& parent = Scenes::Root().AddChild("Parent");
   Node& block = Block({0, 1, 0}, Vec3(1));

@@ -20,6 +20,8 @@ constexpr float SideHair = 0.01f;
 constexpr float FallReach = 3;
 /// A floor steeper than this, such as an escalator's ramp, is not one on which a box may be left.
 constexpr float LeastLevel = 0.95f;
+/// Less than this above what is under its middle, a box has landed on it.
+constexpr float Landed = 3 * Reach;
 /// Less than this deeper is no deeper: rounding.
 constexpr float DepthSlack = 1e-4f;
 
@@ -71,7 +73,7 @@ std::optional<std::vector<TurnedBox>> SpaceOf(const TurnedBox& box) {
   body.HalfExtents -= Vec3(SideHair, Reach, SideHair);
   std::vector<TurnedBox> space{body};
   const float drop = below->Distance - halfHeight;
-  if (drop > 3 * Reach && !IsBorneByBoxes(box)) {
+  if (drop > Landed && !IsBorneByBoxes(box)) {
     const float top = below->Point.y + drop;
     const Vec3 middle{box.Center.x, (below->Point.y + top) / 2, box.Center.z};
     space.push_back({middle, {body.HalfExtents.x, drop / 2 - Reach, body.HalfExtents.z}, LevelTurn(box)});
@@ -126,6 +128,13 @@ bool IsWalledOff(Vec3 from, Vec3 to) {
 bool Fits(const TurnedBox& box, Pile pile) {
   const auto space = SpaceOf(box);
   return space && Obstacles(*space, pile, InTheWay).empty() && DepthInThePlayer(*space) <= 0;
+}
+
+bool RestsOnBoxes(const TurnedBox& box) {
+  const float halfHeight = box.Center.y - BoundsOf(box).Min.y;
+  const auto below = Physics::Raycast(box.Center, -WorldUp, halfHeight + FallReach, Bearers);
+  if (below && below->Distance - halfHeight <= Landed) return below->Collider->GetNode().Layer == Layers::Box;
+  return IsBorneByBoxes(box);
 }
 
 bool MayMove(const TurnedBox& box, Vec3 offset, Pile pile) {

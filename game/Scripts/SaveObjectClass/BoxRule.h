@@ -21,6 +21,10 @@ using Pile = std::span<PackageBox* const>;
 /// asked where it would land, with the way down clear.
 bool Fits(const TurnedBox& box, Pile pile = {});
 
+/// Whether other boxes bear a box where it lies: one on another's top, or one laid across two with its middle over
+/// neither. It goes where they go, and stands in nobody's way of its own.
+bool RestsOnBoxes(const TurnedBox& box);
+
 /// Whether a shove may move a box by `offset`: where it fits and is moved into no standing room, or, for a box that is
 /// already where it does not, so long as it goes into nothing new and no deeper into anything, so that a box wedged
 /// against another or a wall can still be shoved away from it.

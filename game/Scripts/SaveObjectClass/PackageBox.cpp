@@ -123,8 +123,7 @@ void PackageBox::FixedUpdate() {
 }
 
 bool PackageBox::IsOnABox() const {
-  const float halfHeight = GetNode().Get<BoxCollider>()->WorldBox().HalfExtents.y;
-  return Physics::Raycast(Middle(*this), -WorldUp, halfHeight + Reach, MaskOf(Layers::Box)).has_value();
+  return BoxRule::RestsOnBoxes(Body());
 }
 
 std::vector<PackageBox*> PackageBox::Pile() {

@@ -117,6 +117,13 @@ TEST_F(LooseObjectsTest, WhatRestsOnAShovedBoxButDoesNotRideAlongFallsOrTipsOnto
     PackageBox& shoved = *boxes.front();
     PackageBox& resting = *boxes.back();
     ASSERT_GT(LowestCornerAbove(resting, spot.y), 0.3f) << test.Name;
+    // Borne by boxes, though not over the middle of one, it is no pile's foot: no shove moves it on its own, and it
+    // stands in nobody's way but through the boxes under it.
+    const Vec3 borne = resting.Position();
+    resting._PathObstacle->OnShoved(test.Shove);
+    Play(0.05f);
+    EXPECT_LT(glm::distance(resting.Position(), borne), 0.001f) << test.Name;
+    EXPECT_FALSE(resting._PathObstacle->Minded) << test.Name;
     const Vec3 start = shoved.Position();
     for (int shove = 0; shove < test.Shoves; ++shove) {
       shoved._PathObstacle->OnShoved(test.Shove);
